@@ -1,0 +1,131 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace quorvale {
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out, T min, T max) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+} // namespace
+
+std::string Usage() {
+    return "usage: quorvale [--preset release|debug|debug-on-device] [--lang en|de] [--data-dir DIR]\n"
+           "                [--seed N] [--scene NAME] [--headless --frames N] [--size WxH]\n"
+           "                [--screenshot FILE.png] [--record FILE] [--replay FILE]\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--preset") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (*v != "release" && *v != "debug" && *v != "debug-on-device") {
+                error = "unknown preset: " + *v;
+                return std::nullopt;
+            }
+            cl.preset = *v;
+        } else if (arg == "--lang") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (*v != "en" && *v != "de") {
+                error = "unknown language: " + *v + " (en or de)";
+                return std::nullopt;
+            }
+            cl.language = *v;
+        } else if (arg == "--data-dir") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (v->empty()) {
+                error = "--data-dir needs a directory";
+                return std::nullopt;
+            }
+            cl.dataDirectory = *v;
+        } else if (arg == "--seed") {
+            auto v = value();
+            uint64_t seed = 0;
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseNumber<uint64_t>(*v, seed, 0, UINT64_MAX)) {
+                error = "--seed needs a whole number, not " + *v;
+                return std::nullopt;
+            }
+            cl.seed = seed;
+        } else if (arg == "--frames") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseNumber<long long>(*v, cl.frames, 1, 100000000)) {
+                error = "--frames needs a number of frames from 1, not " + *v;
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            size_t x = v->find('x');
+            if (x == std::string::npos || !ParseNumber<int>(v->substr(0, x), cl.width, 16, 8192) ||
+                !ParseNumber<int>(v->substr(x + 1), cl.height, 16, 8192)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not " + *v;
+                return std::nullopt;
+            }
+        } else if (arg == "--scene" || arg == "--screenshot" || arg == "--record" || arg == "--replay") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (v->empty()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            (arg == "--scene"        ? cl.scene
+             : arg == "--screenshot" ? cl.screenshot
+             : arg == "--record"     ? cl.record
+                                     : cl.replay) = *v;
+        } else {
+            error = "unknown option: " + arg;
+            return std::nullopt;
+        }
+    }
+    if (cl.headless && cl.frames == 0 && !cl.replay) {
+        error = "--headless needs --frames N";
+        return std::nullopt;
+    }
+    if (cl.replay && (cl.record || cl.preset || cl.language || cl.seed || cl.scene || cl.frames != 0)) {
+        error = "--replay takes its scene, seed, preset, language and frames from the recording";
+        return std::nullopt;
+    }
+    return cl;
+}
+
+} // namespace quorvale

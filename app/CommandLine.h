@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvale {
+
+struct CommandLine {
+    std::optional<std::string> preset;
+    std::optional<std::string> language;
+    std::optional<std::string> dataDirectory;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> scene;
+    std::optional<std::string> screenshot;
+    std::optional<std::string> record;
+    std::optional<std::string> replay;
+    bool headless = false;
+    long long frames = 0;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+};
+
+// Parses the arguments after the program name; on a bad argument returns nothing and sets `error`
+// to a one-line reason.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+} // namespace quorvale

@@ -1,0 +1,156 @@
+#include "CommandLine.h"
+
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Recording.h"
+#include "engine/app/StateHash.h"
+#include "engine/app/backend_sdl_window.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/core/Features.h"
+#include "game/scenes/GameScenes.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "quorvale: %s\n%s", message.c_str(), quorvale::Usage().c_str());
+    return kExitUsage;
+}
+
+uint64_t FreshSeed() {
+    std::random_device device;
+    auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (static_cast<uint64_t>(device()) << 32) ^ device() ^ ticks;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& n : names) {
+        joined += (joined.empty() ? "" : ", ") + n;
+    }
+    return joined;
+}
+
+int Run(quorvale::CommandLine cl) {
+    std::optional<engine::Recording> replay;
+    if (cl.replay) {
+        std::string error;
+        replay = engine::Recording::Load(*cl.replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "quorvale: cannot replay %s\n", error.c_str());
+            return kExitFailure;
+        }
+        auto take = [&](const char* key, std::optional<std::string>& into) {
+            if (const std::string* v = replay->Setting(key)) {
+                into = *v;
+            }
+        };
+        take("preset", cl.preset);
+        take("scene", cl.scene);
+        take("lang", cl.language);
+        cl.seed = replay->seed;
+        cl.headless = true;
+        cl.frames = static_cast<long long>(replay->frames.size());
+    }
+
+    auto preset = quorvale::Features::ByName(cl.preset.value_or("release"));
+    if (!preset) {
+        return UsageError("unknown preset in the recording: " + *cl.preset);
+    }
+    quorvale::Features::SetActive(**preset);
+
+    const uint64_t seed = cl.seed.value_or(FreshSeed());
+    engine::Random::SetProcessSeed(seed);
+    engine::LaunchOptions& launch = engine::LaunchOptions::Current();
+    launch.language = cl.language;
+    launch.dataDirectory = cl.dataDirectory;
+    launch.seed = seed;
+
+    const engine::Vec2 size{static_cast<float>(cl.width), static_cast<float>(cl.height)};
+    std::unique_ptr<engine::PlatformBackend> platform;
+    std::unique_ptr<engine::RenderBackend> renderer;
+    if (replay) {
+        platform = std::make_unique<engine::ReplayPlatform>(*replay, size);
+        renderer = std::make_unique<engine::NullRenderer>();
+    } else if (cl.headless) {
+        platform = std::make_unique<engine::NullPlatform>(size);
+        renderer = std::make_unique<engine::NullRenderer>();
+    } else {
+        try {
+            auto window = std::make_unique<engine::SdlWindowPlatform>("Quorvale", cl.width, cl.height);
+            renderer = std::make_unique<engine::SdlClearRenderer>(*window);
+            platform = std::move(window);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quorvale: %s (try --headless --frames N)\n", e.what());
+            return kExitFailure;
+        }
+    }
+
+    engine::Application app(std::move(platform), std::move(renderer));
+    quorvale::RegisterGameScenes(app.scenes());
+    const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
+    if (!app.scenes().Has(sceneName)) {
+        return UsageError("unknown scene: " + sceneName +
+                          " (scenes: " + JoinNames(app.scenes().SceneNames()) + ")");
+    }
+
+    engine::Recording recording;
+    if (cl.record) {
+        recording.seed = seed;
+        recording.settings = {{"preset", cl.preset.value_or("release")}, {"scene", sceneName}};
+        if (cl.language) {
+            recording.settings.emplace_back("lang", *cl.language);
+        }
+        app.SetFrameObserver([&recording](float seconds, const std::vector<engine::InputEvent>& events) {
+            recording.frames.push_back({seconds, events});
+        });
+    }
+
+    app.scenes().LoadImmediate(sceneName);
+    app.Run(cl.frames);
+
+    int status = 0;
+    if (cl.screenshot && !app.renderer().SaveScreenshot(*cl.screenshot)) {
+        std::fprintf(stderr, "quorvale: could not write the screenshot %s\n", cl.screenshot->c_str());
+        status = kExitFailure;
+    }
+    if (cl.record) {
+        std::string error;
+        if (!recording.Save(*cl.record, error)) {
+            std::fprintf(stderr, "quorvale: %s\n", error.c_str());
+            status = kExitFailure;
+        }
+    }
+    if (replay) {
+        std::string hex;
+        engine::HashSceneState(app.scenes().active(), &hex);
+        std::printf("state hash: %s\n", hex.c_str());
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = quorvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!cl) {
+        return UsageError(error);
+    }
+    if (cl->help) {
+        std::printf("%s", quorvale::Usage().c_str());
+        return 0;
+    }
+    return Run(*cl);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/app/Backends.h"
+#include "engine/scene/SceneManager.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Runs the frame loop over a platform and a renderer. One application exists at a time.
+class Application {
+public:
+    using FrameObserver = std::function<void(float frameSeconds, const std::vector<InputEvent>& events)>;
+    using FocusListener = std::function<void(bool focused)>;
+
+    Application(std::unique_ptr<PlatformBackend> platform, std::unique_ptr<RenderBackend> renderer);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+
+    SceneManager& scenes() { return scenes_; }
+    PlatformBackend& platform() { return *platform_; }
+    RenderBackend& renderer() { return *renderer_; }
+    void SetRenderer(std::unique_ptr<RenderBackend> renderer) { renderer_ = std::move(renderer); }
+    Vec2 screenSize() const { return screenSize_; }
+    bool focused() const { return focused_; }
+
+    // Runs frames until Quit is requested or maxFrames have run (0: no limit). Returns the frames run.
+    long long Run(long long maxFrames = 0);
+    // Runs frames of a fixed length with the platform's events and injected input (tests).
+    void Step(int frames, float frameSeconds = 1.0f / 60.0f);
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    static void SetTargetFrameRate(int fps);
+    static int targetFrameRate();
+
+    // Sees every frame's length and input before the frame runs (the recorder).
+    void SetFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
+    // Called when the window gains or loses the focus, before the components hear of it.
+    void AddFocusListener(FocusListener listener) { focusListeners_.push_back(std::move(listener)); }
+
+private:
+    void RunFrame(float unscaledSeconds);
+    void HandleWindowEvents(const std::vector<InputEvent>& events);
+
+    std::unique_ptr<PlatformBackend> platform_;
+    std::unique_ptr<RenderBackend> renderer_;
+    SceneManager scenes_;
+    FrameObserver observer_;
+    std::vector<FocusListener> focusListeners_;
+    Vec2 screenSize_;
+    double fixedAccumulator_ = 0.0;
+    bool focused_ = true;
+    bool quitRequested_ = false;
+    Application* previous_;
+};
+
+} // namespace engine

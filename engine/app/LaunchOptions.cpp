@@ -1,0 +1,10 @@
+#include "engine/app/LaunchOptions.h"
+
+namespace engine {
+
+LaunchOptions& LaunchOptions::Current() {
+    static LaunchOptions options;
+    return options;
+}
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Owns started routines and resumes them at their points of the frame. Owners are opaque keys:
+// destroying an owner must call StopAll(owner) so that nothing resumes on it afterwards.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    // Runs the routine's first step at once, up to its first suspension.
+    RoutineId Start(Routine routine, const void* owner);
+    void Stop(RoutineId id);
+    void StopAll(const void* owner);
+    bool IsRunning(RoutineId id) const;
+    size_t runningCount() const { return live_; }
+
+    // Next-frame, game-time, real-time and predicate waits; called once per frame after Update.
+    void ResumeFrameWaits();
+    // End-of-frame waits; called once per frame after rendering.
+    void ResumeEndOfFrame();
+
+    // Called by the awaitables.
+    void OnWaitSet(RoutineRun& run);
+
+private:
+    struct TimedEntry {
+        double until;
+        uint64_t serial;
+        RoutineId id;
+        bool operator>(const TimedEntry& o) const {
+            return until != o.until ? until > o.until : serial > o.serial;
+        }
+    };
+    struct ListEntry {
+        uint64_t serial;
+        RoutineId id;
+    };
+    using TimedQueue = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>>;
+
+    RoutineRun* Find(RoutineId id);
+    const RoutineRun* Find(RoutineId id) const;
+    bool IsCurrent(const RoutineRun* run, uint64_t serial) const { return run && run->waitSerial == serial; }
+    void Resume(RoutineRun& run);
+    void Release(RoutineRun& run);
+    void ResumeTimed(TimedQueue& queue, double now);
+    void ResumeList(std::vector<ListEntry>& list, WaitKind kind);
+
+    std::vector<std::unique_ptr<RoutineRun>> slots_;
+    std::vector<uint32_t> generations_;
+    std::vector<uint32_t> freeSlots_;
+    std::unordered_map<const void*, std::vector<RoutineId>> byOwner_;
+    TimedQueue gameTime_;
+    TimedQueue realTime_;
+    std::vector<ListEntry> nextFrame_;
+    std::vector<ListEntry> endOfFrame_;
+    std::vector<ListEntry> until_;
+    uint64_t nextSerial_ = 1;
+    size_t live_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Sets up, builds, tests and runs Quorvale. Every command first installs the Debian packages the
+# project needs, when they are missing.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake ninja-build pkg-config
+          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+
+usage() {
+    cat <<'USAGE'
+usage: ./quorvale.sh COMMAND [ARGS...]
+  play [ARGS]        build the release preset and start the game (ARGS go to the game)
+  test [CTEST ARGS]  build the debug preset (sanitizers on) and run every test
+  tsan               build the tsan preset and run the tests of the threaded parts
+  bench [FILTER]     build the release preset and run the benchmarks
+  headless [ARGS]    build release and run the game without a window, e.g. --frames 300
+  screenshot FILE    build release and write a headless screenshot of the start scene
+  format             run clang-format over the sources
+USAGE
+}
+
+ensure_packages() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "quorvale.sh: installing missing packages: ${missing[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+    else
+        echo "quorvale.sh: cannot install packages without root. Run:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" "$@"
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case "$command" in
+play)
+    ensure_packages
+    build release
+    exec build/release/app/quorvale "$@"
+    ;;
+headless)
+    ensure_packages
+    build release
+    exec build/release/app/quorvale --headless "$@"
+    ;;
+screenshot)
+    [ $# -ge 1 ] || { usage; exit 2; }
+    ensure_packages
+    build release
+    out=$1
+    shift
+    exec build/release/app/quorvale --headless --frames 60 --screenshot "$out" "$@"
+    ;;
+test)
+    ensure_packages
+    build debug
+    ctest --preset debug -j "$(nproc)" "$@"
+    ;;
+tsan)
+    ensure_packages
+    build tsan
+    ctest --preset tsan -j "$(nproc)" -R "${1:-Pathfinding|Thread|Worker}"
+    ;;
+bench)
+    ensure_packages
+    build release
+    for b in build/release/bench/bench_*; do
+        [ -x "$b" ] || continue
+        echo "== $(basename "$b")"
+        "$b" --benchmark_filter="${1:-.}"
+    done
+    ;;
+format)
+    git ls-files '*.h' '*.cpp' | xargs clang-format -i
+    ;;
+-h | --help | help)
+    usage
+    ;;
+*)
+    usage
+    exit 2
+    ;;
+esac
