@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SmallObjectPool.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -27,6 +29,10 @@ public:
     struct promise_type {
         RoutineRun* run = nullptr;
         std::coroutine_handle<> parent;
+
+        // Frames come from the pool: a scene resumes thousands of them per frame.
+        static void* operator new(size_t size) { return SmallObjectPool::Routines().Allocate(size); }
+        static void operator delete(void* frame, size_t size) { SmallObjectPool::Routines().Free(frame, size); }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -82,6 +88,9 @@ struct RoutineId {
 };
 
 struct RoutineRun {
+    static void* operator new(size_t size) { return SmallObjectPool::Routines().Allocate(size); }
+    static void operator delete(void* run, size_t size) { SmallObjectPool::Routines().Free(run, size); }
+
     RoutineScheduler* scheduler = nullptr;
     Routine::Handle root;
     std::coroutine_handle<> leaf;

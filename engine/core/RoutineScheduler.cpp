@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -123,10 +124,10 @@ void RoutineScheduler::OnWaitSet(RoutineRun& run) {
     run.waitFrame = Time::frameCount();
     switch (run.waitKind) {
     case WaitKind::GameTime:
-        gameTime_.push({run.until, run.waitSerial, run.id});
+        Schedule(gameTime_, {run.until, run.waitSerial, run.id});
         break;
     case WaitKind::RealTime:
-        realTime_.push({run.until, run.waitSerial, run.id});
+        Schedule(realTime_, {run.until, run.waitSerial, run.id});
         break;
     case WaitKind::NextFrame:
         nextFrame_.push_back({run.waitSerial, run.id});
@@ -142,26 +143,38 @@ void RoutineScheduler::OnWaitSet(RoutineRun& run) {
     }
 }
 
+void RoutineScheduler::Schedule(TimedQueue& queue, const TimedEntry& entry) {
+    const auto key = static_cast<int64_t>(std::floor(entry.until * kBucketsPerSecond));
+    if (queue.last == nullptr || queue.lastKey != key) {
+        queue.last = &queue.buckets[key];
+        queue.lastKey = key;
+    }
+    queue.last->push_back(entry);
+}
+
 void RoutineScheduler::ResumeTimed(TimedQueue& queue, double now) {
     const long long frame = Time::frameCount();
+    const auto lastBucket = static_cast<int64_t>(std::floor(now * kBucketsPerSecond));
     std::vector<TimedEntry> due;
-    std::vector<TimedEntry> tooFresh;
-    while (!queue.empty() && queue.top().until <= now) {
-        TimedEntry entry = queue.top();
-        queue.pop();
-        RoutineRun* run = Find(entry.id);
-        if (!IsCurrent(run, entry.serial)) {
-            continue;
+    std::vector<TimedEntry> notYet;
+    auto& buckets = queue.buckets;
+    while (!buckets.empty() && buckets.begin()->first <= lastBucket) {
+        std::vector<TimedEntry> entries = std::move(buckets.begin()->second);
+        buckets.erase(buckets.begin());
+        queue.last = nullptr;
+        for (const TimedEntry& entry : entries) {
+            RoutineRun* run = Find(entry.id);
+            if (!IsCurrent(run, entry.serial)) {
+                continue;
+            }
+            // A wait that began in this very frame never ends in it, even a wait of zero seconds.
+            (entry.until > now || run->waitFrame >= frame ? notYet : due).push_back(entry);
         }
-        // A wait that began in this very frame never ends in it, even a wait of zero seconds.
-        if (run->waitFrame >= frame) {
-            tooFresh.push_back(entry);
-            continue;
-        }
-        due.push_back(entry);
     }
-    for (const TimedEntry& entry : tooFresh) {
-        queue.push(entry);
+    // Back in front of their buckets, ahead of the waits that began later.
+    for (auto it = notYet.rbegin(); it != notYet.rend(); ++it) {
+        auto& bucket = buckets[static_cast<int64_t>(std::floor(it->until * kBucketsPerSecond))];
+        bucket.insert(bucket.begin(), *it);
     }
     for (const TimedEntry& entry : due) {
         RoutineRun* run = Find(entry.id);

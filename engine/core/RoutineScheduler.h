@@ -3,7 +3,7 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
-#include <queue>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -38,21 +38,27 @@ private:
         double until;
         uint64_t serial;
         RoutineId id;
-        bool operator>(const TimedEntry& o) const {
-            return until != o.until ? until > o.until : serial > o.serial;
-        }
     };
+    // Timed waits in buckets of 1/64 s by their end, each bucket in the order the waits began:
+    // thousands of routines waiting the same time cost a few appends and one pass, not a heap.
+    struct TimedQueue {
+        std::map<int64_t, std::vector<TimedEntry>> buckets;
+        // Waits that begin together usually end in the same bucket.
+        int64_t lastKey = 0;
+        std::vector<TimedEntry>* last = nullptr;
+    };
+    static constexpr double kBucketsPerSecond = 64.0;
     struct ListEntry {
         uint64_t serial;
         RoutineId id;
     };
-    using TimedQueue = std::priority_queue<TimedEntry, std::vector<TimedEntry>, std::greater<>>;
 
     RoutineRun* Find(RoutineId id);
     const RoutineRun* Find(RoutineId id) const;
     bool IsCurrent(const RoutineRun* run, uint64_t serial) const { return run && run->waitSerial == serial; }
     void Resume(RoutineRun& run);
     void Release(RoutineRun& run);
+    static void Schedule(TimedQueue& queue, const TimedEntry& entry);
     void ResumeTimed(TimedQueue& queue, double now);
     void ResumeList(std::vector<ListEntry>& list, WaitKind kind);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/core/SmallObjectPool.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
@@ -19,6 +20,9 @@ class DebugOverlay;
 class Component : public Object {
 public:
     ~Component() override = default;
+
+    static void* operator new(size_t size) { return SmallObjectPool::Components().Allocate(size); }
+    static void operator delete(void* block, size_t size) { SmallObjectPool::Components().Free(block, size); }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -76,6 +80,8 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    void RefreshRuns();
+
     GameObject* gameObject_ = nullptr;
     uint32_t hooks_ = 0;
     bool enabled_ = true;
@@ -83,6 +89,8 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false;
     bool dying_ = false;
+    // Started, enabled and active: the one flag the per-frame loops read.
+    bool runs_ = false;
 };
 
 // Which per-frame hooks a component class overrides, found at compile time so that the scene

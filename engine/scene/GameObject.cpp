@@ -31,6 +31,7 @@ void GameObject::RefreshActiveInHierarchy() {
         // By index: Awake and OnEnable may add components.
         for (size_t i = 0; i < components_.size(); ++i) {
             Component& c = *components_[i];
+            c.RefreshRuns();
             if (c.destroyRequested()) {
                 continue;
             }

@@ -115,7 +115,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
-    bool dontDestroyOnLoad_ = false;
+    bool dying_ = false;
 };
 
 } // namespace engine

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}
 
 Scene::Scene(std::string name, RoutineScheduler& routines) : name_(std::move(name)), routines_(&routines) {}
 
@@ -79,9 +82,6 @@ void Scene::Register(Component& c) {
     }
 }
 
-bool Scene::Runs(const Component& c) {
-    return c.started_ && c.enabled_ && c.gameObject_->activeInHierarchy_;
-}
 
 void Scene::RunStarts() {
     // By index: a Start may add components, which start in the same pass.
@@ -92,6 +92,7 @@ void Scene::RunStarts() {
         }
         pendingStart_[i] = nullptr;
         c->started_ = true;
+        c->RefreshRuns();
         c->Start();
     }
     std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->started_; });
@@ -100,7 +101,7 @@ void Scene::RunStarts() {
 void Scene::RunHook(std::vector<Component*>& list, void (Component::*hook)()) {
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c != nullptr && Runs(*c)) {
+        if (c != nullptr && c->runs_) {
             (c->*hook)();
         }
     }
@@ -121,8 +122,13 @@ void Scene::RunPreUpdate() {
 
 void Scene::RunUpdate() {
     for (size_t i = 0; i < updates_.size(); ++i) {
+        // Components lie scattered between their objects in memory; fetching a few ahead hides
+        // most of the cache misses of a scene with thousands of them.
+        if (i + kPrefetchAhead < updates_.size()) {
+            __builtin_prefetch(updates_[i + kPrefetchAhead]);
+        }
         Component* c = updates_[i];
-        if (c != nullptr && Runs(*c)) {
+        if (c != nullptr && c->runs_) {
             c->Update();
         }
     }
@@ -135,7 +141,7 @@ void Scene::RunLateUpdate() {
 void Scene::RunDebugOverlay(DebugOverlay& overlay) {
     for (size_t i = 0; i < debugOverlays_.size(); ++i) {
         Component* c = debugOverlays_[i];
-        if (c != nullptr && Runs(*c)) {
+        if (c != nullptr && c->runs_) {
             c->OnDebugOverlay(overlay);
         }
     }
@@ -253,6 +259,7 @@ void Scene::DestroyComponentsNow(const std::vector<Component*>& components) {
             continue;
         }
         c->dying_ = true;
+        c->runs_ = false;
         c->MarkDestroyRequested();
         doomed.push_back(c);
     }
@@ -276,8 +283,8 @@ void Scene::DestroyComponentsNow(const std::vector<Component*>& components) {
 void Scene::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> doomed;
     for (GameObject* root : roots) {
-        if (std::find(doomed.begin(), doomed.end(), root) == doomed.end()) {
-            CollectSubtree(*root, doomed);
+        if (!root->dying_) {
+            CollectDoomed(*root, doomed);
         }
     }
     std::vector<Component*> components;
@@ -289,6 +296,7 @@ void Scene::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
         for (const auto& c : o->components_) {
             if (!c->dying_) {
                 c->dying_ = true;
+                c->runs_ = false;
                 c->MarkDestroyRequested();
                 components.push_back(c.get());
             }
@@ -306,20 +314,36 @@ void Scene::DestroyObjectsNow(const std::vector<GameObject*>& roots) {
     }
     ForgetComponents(components);
     for (GameObject* o : doomed) {
+        o->MarkDead();
+    }
+    // One pass per name, not per object: a scene holds thousands of objects of the same name.
+    for (GameObject* o : doomed) {
         auto it = byName_.find(o->name());
         if (it != byName_.end()) {
-            std::erase(it->second, o);
+            std::erase_if(it->second, [](GameObject* g) { return !g->life()->alive; });
             if (it->second.empty()) {
                 byName_.erase(it);
             }
         }
-        o->MarkDead();
     }
+    auto dead = [](Transform* t) { return !t->gameObject().life()->alive; };
+    std::erase_if(roots_, dead);
     for (GameObject* root : roots) {
-        auto& siblings = root->transform().Siblings();
-        std::erase(siblings, &root->transform());
+        if (Transform* parent = root->transform().parent(); parent && parent->gameObject().life()->alive) {
+            std::erase_if(parent->children_, dead);
+        }
     }
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->life()->alive; });
+}
+
+void Scene::CollectDoomed(GameObject& object, std::vector<GameObject*>& out) {
+    object.dying_ = true;
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) {
+        if (!child->gameObject().dying_) {
+            CollectDoomed(child->gameObject(), out);
+        }
+    }
 }
 
 void Scene::Adopt(Scene& from, GameObject& root) {

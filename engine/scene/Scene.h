@@ -94,12 +94,12 @@ private:
     void Register(Component& component);
     void OnRenamed(GameObject& object, const std::string& oldName);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void CollectDoomed(GameObject& object, std::vector<GameObject*>& out);
     void DestroyObjectsNow(const std::vector<GameObject*>& objects);
     void DestroyComponentsNow(const std::vector<Component*>& components);
     void ForgetComponents(const std::vector<Component*>& doomed);
     void CompactLists();
     void RunHook(std::vector<Component*>& list, void (Component::*hook)());
-    static bool Runs(const Component& c);
 
     std::string name_;
     RoutineScheduler* routines_;

@@ -213,3 +213,32 @@ TEST(Routine, WaitUntilAndStoppingFromInside) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+Routine WaitAndRecord(float seconds, std::vector<std::pair<float, double>>& ends) {
+    co_await Wait(seconds);
+    ends.emplace_back(seconds, Time::frameTime());
+}
+
+TEST(Routine, EachWaitEndsInTheFirstFrameAtOrAfterItsEnd) {
+    // Frames of 0.01 s; the waits end in the same and in neighbouring 1/64 s stretches.
+    testing::HeadlessApp h(0.01f);
+    std::vector<std::pair<float, double>> ends;
+    auto& host = h.scene().CreateGameObject("host").AddComponent<Host>();
+    const float waits[] = {0.155f, 0.05f, 0.151f, 0.0f, 0.3f, 0.149f};
+    for (float w : waits) {
+        host.StartRoutine(WaitAndRecord(w, ends));
+    }
+    h.Step(40);
+    ASSERT_EQ(ends.size(), 6u);
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const auto [seconds, at] = ends[i];
+        EXPECT_GE(at + 1e-9, seconds) << "a wait of " << seconds << " s ended early";
+        EXPECT_LT(at, std::max(seconds, 0.01f) + 0.01 + 1e-6) << "a wait of " << seconds << " s ended late";
+    }
+}
+
+} // namespace
+} // namespace engine
