@@ -1,0 +1,112 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string Reason(const std::string& what, const std::filesystem::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& contents) {
+    size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteAndFlush(const std::filesystem::path& path, const std::string& contents, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = Reason("cannot create", path);
+        return false;
+    }
+    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
+        error = Reason("cannot write", path);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = Reason("cannot write", path);
+        return false;
+    }
+    return true;
+}
+
+// Makes the renames themselves survive a power cut.
+void FlushDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
+    return path.string() + ".tmp";
+}
+
+std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) {
+    return path.string() + ".bak";
+}
+
+bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
+                         std::string& error) {
+    const std::filesystem::path temporary = TemporaryPath(path);
+    if (!WriteAndFlush(temporary, contents, error)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Between these two renames only the backup exists, and it holds the old contents.
+    if (keepBackup && ::rename(path.c_str(), BackupPath(path).c_str()) != 0 && errno != ENOENT) {
+        error = Reason("cannot keep the backup of", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot replace", path);
+        return false;
+    }
+    FlushDirectory(path.parent_path());
+    return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (contents.size() + n > maxBytes) {
+            std::fclose(file);
+            return std::nullopt;
+        }
+        contents.append(buffer, n);
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
+        return std::nullopt;
+    }
+    return contents;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+enum class DevicePlatform { Android, IPhone, Other };
+
+// What the game may ask about the device it runs on. Desktop counts as Other.
+class Device {
+public:
+    static DevicePlatform platform();
+    // The first preferred language of the system as a lower-case two- or three-letter code ("de"),
+    // or the one `--lang` gave; "en" when the system names none. Asked afresh at every call.
+    static std::string systemLanguage();
+    static std::string appVersion();
+    // Where the packaged data of the app lies (read-only on a phone).
+    static std::filesystem::path dataDirectory();
+    // Where the app keeps its own files between runs: `--data-dir`, else the system's place for
+    // the app's preferences. Created when missing.
+    static std::filesystem::path persistentDirectory();
+    // Opens http, https and mailto links in the system; anything else is refused with a warning.
+    // False when refused or when the system could not open it.
+    static bool OpenUrl(const std::string& url);
+};
+
+} // namespace engine

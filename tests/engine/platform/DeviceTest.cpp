@@ -1,0 +1,78 @@
+#include "RecordingShell.h"
+#include "TemporaryDirectory.h"
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/ShareSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+class DeviceTest : public ::testing::Test {
+protected:
+    ~DeviceTest() override {
+        SystemShell::Install(nullptr);
+        LaunchOptions::Current() = LaunchOptions{};
+    }
+    testing::RecordingShell::Record& shell = testing::RecordingShell::Install();
+};
+
+TEST_F(DeviceTest, OpensOnlyWebAndMailLinks) {
+    struct Case {
+        const char* url;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"https://example.org/imprint", true},
+        {"http://example.org", true},
+        {"HTTPS://EXAMPLE.ORG", true},
+        {"mailto:?subject=Hi", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"example.org", false},
+        {"", false},
+        {"intent://scan#Intent", false},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(Device::OpenUrl(c.url), c.opened) << c.url;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "refusing"), !c.opened) << c.url;
+    }
+    EXPECT_EQ(shell.urls, (std::vector<std::string>{"https://example.org/imprint", "http://example.org",
+                                                    "HTTPS://EXAMPLE.ORG", "mailto:?subject=Hi"}));
+}
+
+TEST_F(DeviceTest, TheLaunchOptionsChooseLanguageAndPersistentDirectory) {
+    LaunchOptions::Current().language = "de_DE";
+    EXPECT_EQ(Device::systemLanguage(), "de");
+    LaunchOptions::Current().language.reset();
+    EXPECT_FALSE(Device::systemLanguage().empty());
+
+    testing::TemporaryDirectory directory;
+    LaunchOptions::Current().dataDirectory = (directory.path() / "saves").string();
+    EXPECT_EQ(Device::persistentDirectory(), directory.path() / "saves");
+    EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "saves"));
+
+    EXPECT_EQ(Device::platform(), DevicePlatform::Other);
+    EXPECT_EQ(Device::appVersion(), QUORVALE_VERSION);
+    EXPECT_TRUE(std::filesystem::is_directory(Device::dataDirectory()));
+}
+
+TEST_F(DeviceTest, TheShareSheetOpensAMailDraftAndCopiesTheText) {
+    ShareSheet sheet;
+    sheet.SetTitle("Share");
+    sheet.SetSubject("Play Quorvale & win?");
+    sheet.SetText("Try it: https://example.org/q?a=1&b=2\nSchön!");
+    sheet.Open();
+    EXPECT_EQ(shell.clipboard, (std::vector<std::string>{"Try it: https://example.org/q?a=1&b=2\nSchön!"}));
+    ASSERT_EQ(shell.urls.size(), 1u);
+    EXPECT_EQ(shell.urls[0],
+              "mailto:?subject=Play%20Quorvale%20%26%20win%3F&body=Try%20it%3A%20https%3A%2F%2F"
+              "example.org%2Fq%3Fa%3D1%26b%3D2%0ASch%C3%B6n%21");
+}
+
+} // namespace
+} // namespace engine
