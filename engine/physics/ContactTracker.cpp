@@ -1,0 +1,135 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+Vec2 ToVec2(const b2Vec2& v) {
+    return {v.x, v.y};
+}
+
+Vec2 VelocityOf(const Rigidbody2D* body) {
+    return body != nullptr ? body->velocity() : Vec2{};
+}
+
+Vec2 VelocityOf(const b2Fixture* fixture) {
+    return ToVec2(fixture->GetBody()->GetLinearVelocity());
+}
+
+} // namespace
+
+PhysicsEvent ContactTracker::Parted(PhysicsEvent::Type type, const Pair& pair) {
+    PhysicsEvent event;
+    event.type = type;
+    event.a = pair.a;
+    event.b = pair.b;
+    Collision2D& record = event.seenByA;
+    record.collider = pair.b;
+    record.otherCollider = pair.a;
+    record.rigidbody = pair.b->attachedRigidbody();
+    record.otherRigidbody = pair.a->attachedRigidbody();
+    record.relativeVelocity = VelocityOf(record.rigidbody) - VelocityOf(record.otherRigidbody);
+    return event;
+}
+
+PhysicsEvent ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair) {
+    PhysicsEvent event;
+    event.type = type;
+    event.a = pair.a;
+    event.b = pair.b;
+    if (pair.trigger) {
+        return event;
+    }
+    Collision2D& record = event.seenByA;
+    record.collider = pair.b;
+    record.otherCollider = pair.a;
+    record.rigidbody = pair.b->attachedRigidbody();
+    record.otherRigidbody = pair.a->attachedRigidbody();
+    const b2Fixture* fixtureA = pair.contact->GetFixtureA();
+    const b2Fixture* fixtureB = pair.contact->GetFixtureB();
+    Vec2 aMinusB = VelocityOf(fixtureA) - VelocityOf(fixtureB);
+    record.relativeVelocity = pair.aIsFixtureA ? -aMinusB : aMinusB;
+    b2WorldManifold manifold;
+    pair.contact->GetWorldManifold(&manifold);
+    // Box2D's normal points from fixture A to fixture B; the receiver `a` is pushed away from `b`.
+    Vec2 normal = ToVec2(manifold.normal);
+    record.normal = pair.aIsFixtureA ? -normal : normal;
+    record.contactCount = std::min(pair.contact->GetManifold()->pointCount, 2);
+    for (int i = 0; i < record.contactCount; ++i) {
+        record.contacts[static_cast<size_t>(i)] = {ToVec2(manifold.points[i]), manifold.separations[i]};
+    }
+    return event;
+}
+
+void ContactTracker::Emit(const Pair& pair, bool entering, std::vector<PhysicsEvent>& events) {
+    using Type = PhysicsEvent::Type;
+    if (entering) {
+        events.push_back(Touching(pair.trigger ? Type::TriggerEnter : Type::CollisionEnter, pair));
+    } else {
+        events.push_back(Parted(pair.trigger ? Type::TriggerExit : Type::CollisionExit, pair));
+    }
+}
+
+void ContactTracker::Collect(b2World& world, std::vector<PhysicsEvent>& events) {
+    current_.clear();
+    for (b2Contact* contact = world.GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) {
+            continue;
+        }
+        Pair pair;
+        pair.a = ColliderOf(contact->GetFixtureA());
+        pair.b = ColliderOf(contact->GetFixtureB());
+        if (pair.a->id() > pair.b->id()) {
+            std::swap(pair.a, pair.b);
+            pair.aIsFixtureA = false;
+        }
+        pair.key = (static_cast<uint64_t>(pair.a->id()) << 32) | pair.b->id();
+        pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+        pair.contact = contact;
+        current_.push_back(pair);
+    }
+    std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+
+    size_t p = 0;
+    size_t c = 0;
+    while (p < previous_.size() || c < current_.size()) {
+        if (c == current_.size() || (p < previous_.size() && previous_[p].key < current_[c].key)) {
+            Emit(previous_[p++], false, events);
+        } else if (p == previous_.size() || current_[c].key < previous_[p].key) {
+            Emit(current_[c++], true, events);
+        } else if (previous_[p].trigger != current_[c].trigger) {
+            Emit(previous_[p++], false, events);
+            Emit(current_[c++], true, events);
+        } else {
+            if (!current_[c].trigger) {
+                events.push_back(Touching(PhysicsEvent::Type::CollisionStay, current_[c]));
+            }
+            ++p;
+            ++c;
+        }
+    }
+    for (Pair& pair : current_) {
+        pair.contact = nullptr;
+    }
+    std::swap(previous_, current_);
+}
+
+void ContactTracker::Forget(const Collider2D& collider) {
+    std::erase_if(previous_, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
+}
+
+} // namespace engine

@@ -1,0 +1,122 @@
+#include "PhysicsTestScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+using testing::Count;
+using testing::PhysicsScene;
+using testing::Walker;
+
+TEST(Rigidbody2D, ForceActsForOneStepAsForceOverMassTimesStep) {
+    for (float mass : {1.0f, 100.0f, 0.25f}) {
+        SCOPED_TRACE(mass);
+        PhysicsScene s;
+        Rigidbody2D& body = s.Body("box", {0.0f, 0.0f}, mass);
+        s.Step(1);
+        body.SetVelocity({});
+        Vec2 force{30.0f * mass, -10.0f * mass};
+        body.AddForce(force);
+        s.Step(1);
+        Vec2 expected = force * (Time::kFixedDeltaTime / mass);
+        EXPECT_NEAR(body.velocity().x, expected.x, 1e-5f);
+        EXPECT_NEAR(body.velocity().y, expected.y, 1e-5f);
+        s.Step(3);
+        EXPECT_NEAR(body.velocity().x, expected.x, 1e-5f) << "no force after its step";
+    }
+}
+
+TEST(Rigidbody2D, OverflowedForceIsIgnoredWithAWarning) {
+    PhysicsScene s;
+    Rigidbody2D& body = s.Body("stone", {0.0f, 0.0f}, std::numeric_limits<float>::max());
+    LogCapture capture;
+    body.AddForce({std::numeric_limits<float>::infinity(), 0.0f});
+    s.Step(2);
+    EXPECT_EQ(body.velocity(), Vec2{});
+    EXPECT_EQ(body.position(), Vec2{});
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "force"));
+}
+
+TEST(Rigidbody2D, WallBlocksABodyMovedIntoIt) {
+    PhysicsScene s;
+    s.Wall("wall", {3.0f, 0.0f}, {1.0f, 4.0f});
+    Rigidbody2D& hero = s.Body("hero", {0.0f, 0.0f});
+    hero.gameObject().AddComponent<Walker>(Vec2{0.1f, 0.0f});
+    for (int i = 0; i < 100; ++i) {
+        s.Step(1);
+        ASSERT_LE(hero.position().x, 2.0f) << "step " << i;
+        ASSERT_EQ(hero.velocity(), Vec2{}) << "the move leaves the velocity as it was";
+    }
+    EXPECT_GT(hero.position().x, 1.9f) << "stopped at the wall, not before it";
+    EXPECT_EQ(hero.transform().position().x, hero.position().x);
+}
+
+TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
+    PhysicsScene s;
+    Rigidbody2D& bomb = s.Body("bomb", {1.5f, 0.0f});
+    Rigidbody2D& hero = s.Body("hero", {0.0f, 0.0f});
+    hero.gameObject().AddComponent<Walker>(Vec2{0.05f, 0.0f});
+    s.Step(15);
+    ASSERT_EQ(Count(s.log, "bomb:enter:hero"), 1);
+    bomb.SetBodyType(RigidbodyType2D::Static);
+    Vec2 frozenAt = bomb.position();
+    s.log.clear();
+    s.Step(20);
+    EXPECT_EQ(bomb.position(), frozenAt);
+    EXPECT_EQ(bomb.velocity(), Vec2{});
+    EXPECT_EQ(Count(s.log, "bomb:stay:hero"), 20) << "the contact goes on without exit and enter";
+    EXPECT_EQ(s.log.size(), 40u);
+}
+
+TEST(Rigidbody2D, InterpolatedBodyShowsTheBlendOfTheLastTwoSteps) {
+    // Two frames per fixed step.
+    PhysicsScene s(0.01f);
+    Rigidbody2D& smooth = s.Body("smooth", {0.0f, 0.0f});
+    smooth.SetInterpolation(true);
+    Rigidbody2D& plain = s.Body("plain", {0.0f, 5.0f});
+    for (Rigidbody2D* body : {&smooth, &plain}) {
+        body->SetVelocity({1.0f, 0.0f});
+    }
+    s.Step(4);
+    ASSERT_NEAR(smooth.position().x, 0.04f, 1e-5f);
+    EXPECT_NEAR(smooth.transform().position().x, 0.02f, 1e-4f) << "right at a step: the previous pose";
+    s.Step(1);
+    EXPECT_NEAR(smooth.transform().position().x, 0.03f, 1e-4f) << "halfway between the steps";
+    EXPECT_NEAR(plain.transform().position().x, 0.04f, 1e-5f);
+}
+
+TEST(Rigidbody2D, MovingTheTransformByHandTeleportsAnInterpolatedBody) {
+    PhysicsScene s(0.01f);
+    Rigidbody2D& body = s.Body("hero", {0.0f, 0.0f});
+    body.SetInterpolation(true);
+    body.SetVelocity({1.0f, 0.0f});
+    s.Step(4);
+    body.transform().SetPosition(Vec2{-3.0f, 2.0f});
+    // A frame without a fixed step: only the blend could have undone the teleport.
+    s.Step(1);
+    EXPECT_EQ(body.transform().position().xy(), (Vec2{-3.0f, 2.0f})) << "no blend from the old place";
+    EXPECT_EQ(body.position(), (Vec2{-3.0f, 2.0f}));
+    s.Step(2);
+    EXPECT_NEAR(body.position().x, -2.98f, 1e-4f) << "it goes on from there";
+    EXPECT_NEAR(body.transform().position().y, 2.0f, 1e-5f);
+}
+
+TEST(Rigidbody2D, RotatedBodyTurnsItsTransform) {
+    PhysicsScene s;
+    GameObject& arrow = s.Object("arrow", {0.0f, 0.0f});
+    arrow.transform().SetRotation(90.0f);
+    auto& body = arrow.AddComponent<Rigidbody2D>();
+    arrow.AddComponent<BoxCollider2D>().SetSize({1.0f, 0.2f});
+    s.Step(1);
+    EXPECT_NEAR(body.rotation(), 90.0f, 1e-3f);
+    EXPECT_NEAR(arrow.transform().rotation(), 90.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace engine
