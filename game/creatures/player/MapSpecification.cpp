@@ -1,0 +1,9 @@
+#include "game/creatures/player/MapSpecification.h"
+
+namespace quorvale {
+
+int MapSpecification::GetUnlockPrice(MapId) {
+    return 5;
+}
+
+} // namespace quorvale

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "engine/platform/Obscured.h"
+#include "engine/platform/PreferencesStore.h"
+#include "game/core/HeroId.h"
+#include "game/core/MapId.h"
+#include "game/core/UpgradeId.h"
+#include "game/persistence/HeroData.h"
+#include "game/persistence/MapData.h"
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace quorvale {
+
+// Everything the game remembers between runs, kept in the preferences store. Every write is
+// followed by a full reload, so memory always equals the store. Main thread only, except Get().
+class UserData {
+public:
+    static constexpr const char* KEY_MUSIC = "music";
+    static constexpr const char* KEY_SOUNDS = "sounds";
+    static constexpr const char* KEY_SWAP_CONTROLS = "swap_controls";
+    static constexpr const char* KEY_COINS = "coins";
+    static constexpr const char* KEY_RATED = "rated";
+    static constexpr const char* KEY_SHARED = "shared";
+    static constexpr const char* KEY_LYNX = "lynx";
+    static constexpr const char* KEY_FIRST_START = "first_start";
+    const std::string KEY_SELECTED_MAP = "selected_map";
+    const std::string KEY_SELECTED_HERO = "selected_hero";
+
+    static constexpr MapId DEF_SELECTED_MAP = MapId::GRASSLAND;
+    static constexpr HeroId DEF_SELECTED_HERO = HeroId::ORMUND;
+    static constexpr int DEF_HERO_XP = 0;
+    static constexpr int DEF_UPGRADE_LEVEL = 1;
+    static constexpr int DEF_HERO_LEVEL = 1;
+    static constexpr int DEF_MAP_HIGHSCORE = 0;
+    static constexpr bool DEF_SOUNDS = true;
+    static constexpr bool DEF_MUSIC = true;
+    static constexpr bool DEF_SWAP_CONTROLS = false;
+    static constexpr bool DEF_RATED = false;
+    static constexpr bool DEF_SHARED = false;
+    static constexpr bool DEF_LYNX = false;
+    static constexpr bool DEF_FIRST_START = true;
+
+    MapId selectedMap = DEF_SELECTED_MAP;
+    HeroId selectedHero = DEF_SELECTED_HERO;
+    engine::Obscured<int> coins = 0;
+    // One record per hero and per map. A reload refreshes the records in place, so a reference
+    // into these maps stays valid and shows the stored values after every write.
+    std::map<HeroId, HeroData> heroData;
+    std::map<MapId, MapData> mapData;
+    engine::Obscured<bool> lynx = DEF_LYNX;
+    engine::Obscured<bool> sounds = DEF_SOUNDS;
+    engine::Obscured<bool> music = DEF_MUSIC;
+    engine::Obscured<bool> swapControls = DEF_SWAP_CONTROLS;
+    // The rating request was answered and is not shown again.
+    engine::Obscured<bool> rated = DEF_RATED;
+    // The share reward was given.
+    engine::Obscured<bool> shared = DEF_SHARED;
+    // The welcome dialog has not been shown yet.
+    engine::Obscured<bool> firstStart = DEF_FIRST_START;
+
+    // The app's instance over the app's store, created at the first call from any thread.
+    static UserData& Get();
+    // Starts the way the app's instance does: wipes the store when the active preset asks for it,
+    // then loads. Without a store, the app's store is used.
+    static std::unique_ptr<UserData> Create(engine::PreferencesStore* store = nullptr);
+
+    UserData(const UserData&) = delete;
+    UserData& operator=(const UserData&) = delete;
+
+    void Load();
+    HeroData LoadHeroData(HeroId id) const;
+    MapData LoadMapData(MapId id) const;
+
+    static std::string GetHeroUnlockedKey(HeroId id);
+    static std::string GetHeroLevelKey(HeroId id);
+    static std::string GetHeroXpKey(HeroId id);
+    static std::string GetUpgradeLevelKey(HeroId heroId, UpgradeId upgradeId);
+    static std::string GetMapUnlockedKey(MapId id);
+    static std::string GetMapHighscoreKey(MapId id);
+    // The preset's initial coins.
+    static int GetDefCoins();
+    // Only the first hero and the first map are unlocked from the start.
+    static int GetDefHeroUnlocked(HeroId id);
+    static int GetDefMapUnlocked(MapId id);
+    static int BoolToInt(bool value);
+    // Only 1 is true.
+    static bool IntToBool(int value);
+
+    // Single keys, without the reload.
+    bool LoadHeroUnlocked(HeroId id) const;
+    int LoadHeroLevel(HeroId id) const;
+    int LoadHeroXp(HeroId id) const;
+    // Capped at the upgrade's maximum level; nothing limits it from below.
+    int LoadUpgradeLevel(HeroId heroId, UpgradeId upgradeId) const;
+    bool LoadMapUnlocked(MapId id) const;
+    int LoadMapHighscore(MapId id) const;
+    void SaveHeroUnlocked(HeroId id, bool unlocked);
+    void SaveHeroLevel(HeroId id, int level);
+    void SaveHeroXp(HeroId id, int xp);
+    void SaveUpgradeLevel(HeroId heroId, UpgradeId upgradeId, int level);
+    void SaveMapUnlocked(MapId id, bool unlocked);
+    void SaveMapHighscore(MapId id, int highscore);
+
+    // Each writes its key (or the record's keys) and then reloads everything.
+    void SaveCoins(int amount);
+    void SaveSounds(bool value);
+    void SaveMusic(bool value);
+    void SaveSwapControls(bool value);
+    void SaveRated(bool value);
+    void SaveShared(bool value);
+    void SaveLynx(bool value);
+    void SaveFirstStart(bool value);
+    void SaveSelectedMap(MapId id);
+    void SaveSelectedHero(HeroId id);
+    void SaveHeroData(const HeroData& data);
+    void SaveMapData(const MapData& data);
+
+    void SetSounds(bool value) { SaveSounds(value); }
+    void SetMusic(bool value) { SaveMusic(value); }
+    void SetSwapControls(bool value) { SaveSwapControls(value); }
+    void SetLynx(bool value) { SaveLynx(value); }
+    void SetSelectedMap(MapId id) { SaveSelectedMap(id); }
+    void SetSelectedHero(HeroId id) { SaveSelectedHero(id); }
+    void MarkAsRated() { SaveRated(true); }
+    void MarkAsShared() { SaveShared(true); }
+    // The welcome dialog has been shown.
+    void WasFirstStart() { SaveFirstStart(false); }
+
+    bool CanBuy(int price) const { return coins >= price; }
+    // Nothing changes when the coins do not reach the price.
+    bool BuyIfPossible(int price);
+    // The amount may be negative.
+    void ModifyCoinAmount(int amount) { SaveCoins(coins + amount); }
+    // False without charging when the hero is already unlocked.
+    bool UnlockHero(HeroId id);
+    bool UnlockMap(MapId id);
+    // Priced for the hero selected in the menu; the maximum level is the menu's to check.
+    bool Upgrade(HeroId heroId, UpgradeId upgradeId);
+    // True only for a new highscore; an equal score writes nothing.
+    bool UpdateMapScore(MapId id, int score);
+    // Every full 100 beyond the level's maximum experience becomes one level.
+    void IncreaseHeroXP(HeroId id, int amount);
+
+private:
+    explicit UserData(engine::PreferencesStore* store);
+
+    engine::PreferencesStore& store() const;
+
+    static std::atomic<UserData*> instance;
+    static std::mutex mutex;
+
+    // Null for the app's store, which is looked up at every use because it is opened again when
+    // the persistent directory changes.
+    engine::PreferencesStore* store_;
+};
+
+} // namespace quorvale

@@ -1,0 +1,128 @@
+#include "game/ui/common/Loc.h"
+
+#include <string_view>
+
+namespace quorvale {
+namespace {
+
+struct Row {
+    std::string_view key;
+    Loc::LocalizedString text;
+};
+
+} // namespace
+
+const Loc::Words& Loc::WORDS() {
+    static const Words words = [] {
+        const Row rows[] = {
+            {"generic_max_short", {"MAX.", "MAX."}},
+            {"generic_level_short", {"LV.", "LV."}},
+            {"generic_wave", {"WAVE", "WELLE"}},
+            {"generic_yes", {"YES", "JA"}},
+            {"generic_no", {"NO", "NEIN"}},
+            {"generic_later", {"LATER", "SPÄTER"}},
+            {"generic_close", {"CLOSE", "SCHLIESSEN"}},
+            {"generic_soon", {"COMING SOON", "BALD VERFÜGBAR"}},
+            {"splash_text_loading", {"LOADING..", "LADEN.."}},
+            {"shop_text_share_title", {"Quorvale", "Quorvale"}},
+            {"shop_text_share_subject", {"Quorvale", "Quorvale"}},
+            {"shop_text_share_message",
+             {"Do you already know the new survival game called Quorvale?\nDownload here: {0}",
+              "Kennst du schon das neue Survival-Spiel \"Quorvale\" ?\nHier herunterladen: {0}"}},
+            {"shop_text_share", {"SHARE", "TEILEN"}},
+            {"shop_text_rewarded_ad", {"FREE", "GRATIS"}},
+            {"shop_text_coins", {"COINS", "MÜNZEN"}},
+            {"shop_button_back", {"BACK", "ZURÜCK"}},
+            {"shop_text_success", {"SUCCESS", "ERFOLG"}},
+            {"shop_text_success_message",
+             {"Congratulation\n,you have just received {0} coins!",
+              "Herzlichen Glückwunsch,\ndu hast {0} Coins erhalten!"}},
+            {"menu_text_welcome", {"Welcome", "Willkommen"}},
+            {"menu_text_welcome_message",
+             {"This game is still in development, so there will be a lot of updates in near future.\n\nHave "
+              "fun!",
+              "Dieses Spiel ist noch in der Beta, deshalb wird es in nächster Zeit noch viele Updates "
+              "geben.\n\nÜberraschung: weil du eine der ersten Personen bist, die Quorvale spielen, erhältst "
+              "du den exklusiven Luchs-Skin! Du kannst ihn unter \"Helden\" aktivieren.\n\nViel Spass!"}},
+            {"menu_text_lynx_skin", {"LYNX", "LUCHS"}},
+            {"menu_text_rating_dialog_2", {"Awesome!", "Cool!"}},
+            {"menu_text_rating_dialog_2_message",
+             {"I'm glad that you like it.\n\nDo you want to rate the game?",
+              "Freut mich, dass dir Quorvale gefällt.\n\nWillst du das Spiel bewerten?"}},
+            {"menu_text_rating_dialog_1", {"Hello", "Hallo"}},
+            {"menu_text_rating_dialog_1_message",
+             {"My name is Ormund Veltmann, and I'm the developer of this game.\n\nThanks for playing, do you "
+              "like it?",
+              "Ich heisse Ormund Veltmann und bin der Entwickler dieses Spiels.\n\nDanke fürs Spielen, "
+              "gefällt es dir?"}},
+            {"menu_text_made_by", {"Made by Ormund Veltmann", "Erstellt von Ormund Veltmann"}},
+            {"menu_text_imprint", {"Imprint", "Impressum"}},
+            {"menu_text_licenses", {"Licenses", "Lizenzen"}},
+            {"menu_text_settings", {"SETTINGS", "EINSTELLUNGEN"}},
+            {"menu_text_music", {"Music", "Musik"}},
+            {"menu_text_sounds", {"Sounds", "Sounds"}},
+            {"menu_text_lefthanded", {"Left-handed", "Linkshänder"}},
+            {"menu_text_quests", {"QUESTS", "MISSIONEN"}},
+            {"menu_button_shop", {"SHOP", "SHOP"}},
+            {"menu_button_map", {"MAP", "KARTE"}},
+            {"menu_button_hero", {"HERO", "HELD"}},
+            {"menu_button_start", {"START", "START"}},
+            {"menu_button_more_coins", {"GET COINS", "COINS ERHALTEN"}},
+            {"menu_text_upgrade_format", {"UPGRADE {0}?", "{0} UPGRADEN?"}},
+            {"menu_text_unlock_format", {"UNLOCK {0}?", "{0} FREISCHALTEN?"}},
+            {"menu_text_not_enough_coins",
+             {"Unlock cost: {0} coins\nYou need {1} more coins",
+              "Kosten zum Entsperren: {0} Coins\nDu brauchst {1} Coins mehr"}},
+            {"menu_text_upgrade_not_enough_coins",
+             {"Upgrade cost: {0} coins\nYou need {1} more coins",
+              "Upgrade Kosten: {0} Coins\nDu brauchst {1} Coins mehr"}},
+            {"menu_text_hero_description_leon",
+             {"Defeat monsters with the magic power of this wizard.",
+              "Besiege Monster mit den Zauberkräften dieses Magiers."}},
+            {"menu_text_hero_description_shadow",
+             {"Using the throwing stars of this ninja, you will hit monsters over long distances.",
+              "Mit den Wurfsternen dieses Ninjas, triffst du Monster auf weite Entfernung."}},
+            {"menu_text_hero_description_skye",
+             {"Achieve new highscores using Skye's rapier.",
+              "Erziele neue Highscores mit dem Degen von Skye."}},
+            {"menu_text_hero_description_tom",
+             {"Defeat monsters using this viking's battle axe.",
+              "Vor der Axt des Wikingers ist kein Monster sicher."}},
+            {"menu_text_map_description_desert", {"Map desc. (EN)", "Map desc. (DE)"}},
+            {"menu_text_upgrade_max_health", {"HEALTH", "LEBEN"}},
+            {"menu_text_upgrade_attack_damage", {"STRENGTH", "STÄRKE"}},
+            {"menu_text_upgrade_attack_cooldown", {"ATTACK-RATE", "ANGRIFFS-RATE"}},
+            {"menu_text_upgrade_attack_cooldown_short", {"ATT-RATE", "ATT-RATE"}},
+            {"menu_text_upgrade_attack_recoil_intensity", {"RECOIL", "RÜCKSTOSS"}},
+            {"menu_text_upgrade_attack_recoil_intensity_short", {"REC.", "RÜCKST."}},
+            {"menu_text_upgrade_description_max_health",
+             {"More healh helps you to survive longer and achieve a higher score",
+              "Mehr Leben helfen dir dabei länger zu überleben und einen höheren Score zu erreichen."}},
+            {"menu_text_upgrade_description_attack_damage",
+             {"The more strength you got, the more damage you cause on monsters.",
+              "Mehr Stärke führt dazu, dass du Monstern mit deinen Angriffen mehr Schaden zufügst."}},
+            {"menu_text_upgrade_description_attack_cooldown",
+             {"The higher your attack-rate, the faster you can attack in a row.",
+              "Eine höhere Angriffs-Rate führt dazu, dass du schneller hintereinander angreifen kannst."}},
+            {"menu_text_upgrade_description_attack_recoil_intensity",
+             {"The higher your recoil, the further the monsters get pushed away, when you attack them.",
+              "Je höher dein Rückstoss, desto weiter werden die Monster weggestossen, wenn du sie "
+              "angreifst."}},
+            {"level_text_highscore", {"HIGHSCORE", "HIGHSCORE"}},
+            {"level_text_touch_to_continue", {"TOUCH TO CONTINUE", "TIPPE UM FORTZUFAHREN"}},
+            {"level_text_coins", {"COINS", "COINS"}},
+            {"level_text_score", {"SCORE", "SCORE"}},
+            {"level_text_game_over", {"GAME OVER", "GAME OVER"}},
+            {"level_button_continue", {"CONTINUE", "FORTSETZEN"}},
+            {"level_button_quit", {"QUIT", "BEENDEN"}},
+        };
+        Words table;
+        for (const Row& row : rows) {
+            table.emplace(std::string(row.key), row.text);
+        }
+        return table;
+    }();
+    return words;
+}
+
+} // namespace quorvale
