@@ -1,0 +1,120 @@
+#include "game/level/LevelDocument.h"
+
+#include "game/core/Logger.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace quorvale {
+namespace {
+
+// Positions are 32-bit floats, so they are written in the shortest form that reads back as the
+// same float rather than as the longer double they widen to.
+using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                  std::uint64_t, float>;
+
+class DocumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+const Json& Member(const Json& object, const char* name, const std::string& where) {
+    if (!object.is_object()) {
+        throw DocumentError(where + " is not an object");
+    }
+    const auto member = object.find(name);
+    if (member == object.end()) {
+        throw DocumentError(where + " has no member \"" + name + "\"");
+    }
+    return *member;
+}
+
+int32_t IntegerMember(const Json& object, const char* name, const std::string& where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
+        value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+        throw DocumentError(where + " member \"" + name + "\" is not a 32-bit integer");
+    }
+    return static_cast<int32_t>(value.get<int64_t>());
+}
+
+float NumberMember(const Json& object, const char* name, const std::string& where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_number()) {
+        throw DocumentError(where + " member \"" + name + "\" is not a number");
+    }
+    return value.get<float>();
+}
+
+const Json& ArrayMember(const Json& object, const char* name, const std::string& where) {
+    const Json& value = Member(object, name, where);
+    if (!value.is_array()) {
+        throw DocumentError(where + " member \"" + name + "\" is not an array");
+    }
+    return value;
+}
+
+SerializableLevelData Parse(const Json& document) {
+    const std::string root = "the document";
+    SerializableLevelData level;
+    level.width = IntegerMember(document, "width", root);
+    level.height = IntegerMember(document, "height", root);
+    const Json& tiles = ArrayMember(document, "tiles", root);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const std::string where = "tile " + std::to_string(i);
+        level.tiles.push_back({IntegerMember(tiles[i], "id", where), IntegerMember(tiles[i], "x", where),
+                               IntegerMember(tiles[i], "y", where)});
+    }
+    const Json& creatures = ArrayMember(document, "creatures", root);
+    for (size_t i = 0; i < creatures.size(); ++i) {
+        const std::string where = "creature " + std::to_string(i);
+        SerializableCreature creature;
+        creature.id = static_cast<CreatureId>(IntegerMember(creatures[i], "id", where));
+        creature.x = NumberMember(creatures[i], "x", where);
+        creature.y = NumberMember(creatures[i], "y", where);
+        level.creatures.push_back(creature);
+    }
+    return level;
+}
+
+} // namespace
+
+std::string LevelDocument::Write(const SerializableLevelData& level) {
+    Json tiles = Json::array();
+    for (const SerializableTile& tile : level.tiles) {
+        tiles.push_back({{"id", tile.id}, {"x", tile.x}, {"y", tile.y}});
+    }
+    Json creatures = Json::array();
+    for (const SerializableCreature& creature : level.creatures) {
+        if (creature.id == CreatureId::PLAYER) {
+            continue;
+        }
+        creatures.push_back(
+            {{"id", static_cast<int32_t>(creature.id)}, {"x", creature.x}, {"y", creature.y}});
+    }
+    Json document = Json::object();
+    document["width"] = level.width;
+    document["height"] = level.height;
+    document["tiles"] = std::move(tiles);
+    document["creatures"] = std::move(creatures);
+    return document.dump();
+}
+
+std::optional<SerializableLevelData> LevelDocument::Read(std::string_view text, std::string_view fileName) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        Logger::LogWarning("Level file " + std::string(fileName) + " is not valid JSON");
+        return std::nullopt;
+    }
+    try {
+        return Parse(document);
+    } catch (const DocumentError& error) {
+        Logger::LogWarning("Level file " + std::string(fileName) + " is damaged: " + error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace quorvale

@@ -1,0 +1,192 @@
+#include "game/pathfinding/PathfindingEngine.h"
+
+#include "game/core/Logger.h"
+#include "game/pathfinding/CellDistance.h"
+#include "game/pathfinding/FastPathSearch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+
+namespace quorvale {
+namespace {
+
+// The worker waits on a condition instead of spinning, so an idle level costs no CPU; a queued
+// task still wakes it at once.
+struct EngineState {
+    std::mutex mutex;
+    std::condition_variable wakeUp;
+    std::deque<PathfindingTask> tasks;
+    std::atomic<bool> running = false;
+    std::thread worker;
+
+    ~EngineState() { StopWorker(); }
+
+    void WorkerLoop() {
+        for (;;) {
+            PathfindingTask task;
+            {
+                std::unique_lock lock(mutex);
+                wakeUp.wait(lock, [&] { return !running || !tasks.empty(); });
+                if (!running) {
+                    return;
+                }
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            task.onResult(PathfindingEngine::FindPath(*task.grid, task.start, task.finish));
+        }
+    }
+
+    void StopWorker() {
+        std::thread stopping;
+        {
+            std::lock_guard lock(mutex);
+            running = false;
+            stopping = std::move(worker);
+        }
+        wakeUp.notify_all();
+        // Joined outside the lock: the task being finished may still queue a follow-up request.
+        if (stopping.joinable()) {
+            stopping.join();
+        }
+        std::lock_guard lock(mutex);
+        tasks.clear();
+    }
+};
+
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+bool Inside(const Grid& grid, Vec2 point) {
+    return 0.0f < point.x && point.x < static_cast<float>(grid.width()) && 0.0f < point.y &&
+           point.y < static_cast<float>(grid.height());
+}
+
+} // namespace
+
+void PathfindingEngine::Start() {
+    EngineState& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.running) {
+            state.running = true;
+            state.worker = std::thread([&state] { state.WorkerLoop(); });
+            return;
+        }
+    }
+    Logger::LogWarning("Pathfinding engine already started!");
+}
+
+void PathfindingEngine::Stop() {
+    State().StopWorker();
+}
+
+bool PathfindingEngine::IsRunning() {
+    return State().running;
+}
+
+void PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
+                                    std::function<void(Vec2List)> onResult) {
+    EngineState& state = State();
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.tasks.size() >= MAX_QUEUE_SIZE) {
+            return;
+        }
+        state.tasks.push_back({std::move(grid), start, finish, std::move(onResult)});
+    }
+    state.wakeUp.notify_one();
+}
+
+size_t PathfindingEngine::QueuedTaskCount() {
+    EngineState& state = State();
+    std::lock_guard lock(state.mutex);
+    return state.tasks.size();
+}
+
+Vec2List PathfindingEngine::FindPath(const Grid& grid, Vec2 start, Vec2 finish) {
+    thread_local FastPathSearch search;
+    Vec2List path;
+    if (const auto nodes = search.CalculatePath(grid, start, finish)) {
+        path.reserve(nodes->size());
+        for (const Node* node : *nodes) {
+            path.emplace_back(static_cast<float>(node->gridX), static_cast<float>(node->gridY));
+        }
+        return path;
+    }
+    path.push_back(start);
+    if (start.x <= 0.0f) {
+        path.emplace_back(start.x + 1.0f, start.y);
+    } else if (start.x >= static_cast<float>(grid.width())) {
+        path.emplace_back(start.x - 1.0f, start.y);
+    }
+    if (start.y <= 0.0f) {
+        path.emplace_back(start.x, start.y + 1.0f);
+    } else if (start.y >= static_cast<float>(grid.height())) {
+        path.emplace_back(start.x, start.y - 1.0f);
+    }
+    return path;
+}
+
+std::optional<std::vector<Node*>> PathfindingEngine::CalculatePath(Grid& grid, Vec2 start, Vec2 finish) {
+    if (!Inside(grid, start) || !Inside(grid, finish)) {
+        return std::nullopt;
+    }
+    Node& startNode = grid.GetNode(static_cast<int>(start.x), static_cast<int>(start.y));
+    Node& endNode = grid.GetNode(static_cast<int>(finish.x), static_cast<int>(finish.y));
+    std::vector<Node*> openSet{&startNode};
+    std::unordered_set<Node*> closedSet;
+    while (!openSet.empty()) {
+        Node* current = openSet.front();
+        for (size_t i = 1; i < openSet.size(); ++i) {
+            Node* candidate = openSet[i];
+            if (candidate->FCost() < current->FCost() ||
+                (candidate->FCost() == current->FCost() && candidate->hCost < current->hCost)) {
+                current = candidate;
+            }
+        }
+        openSet.erase(std::find(openSet.begin(), openSet.end(), current));
+        closedSet.insert(current);
+        if (current == &endNode) {
+            return RetracePath(startNode, endNode);
+        }
+        for (Node* neighbour : grid.GetNeighbours(*current)) {
+            if (!neighbour->walkable || closedSet.contains(neighbour)) {
+                continue;
+            }
+            const int newCost = current->gCost + GetDistance(*current, *neighbour);
+            const bool open = std::find(openSet.begin(), openSet.end(), neighbour) != openSet.end();
+            if (newCost < neighbour->gCost || !open) {
+                neighbour->gCost = newCost;
+                neighbour->hCost = GetDistance(*neighbour, endNode);
+                neighbour->parent = current;
+                if (!open) {
+                    openSet.push_back(neighbour);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Node*> PathfindingEngine::RetracePath(Node& startNode, Node& endNode) {
+    std::vector<Node*> path;
+    for (Node* current = &endNode; current != &startNode; current = current->parent) {
+        path.push_back(current);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+int PathfindingEngine::GetDistance(const Node& a, const Node& b) {
+    return CellDistance(a.gridX - b.gridX, a.gridY - b.gridY);
+}
+
+} // namespace quorvale
