@@ -7,6 +7,8 @@
 #include "engine/app/backend_sdl_window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/render/backend_sdl_renderers.h"
 #include "game/core/Features.h"
 #include "game/scenes/GameScenes.h"
 
@@ -85,11 +87,18 @@ int Run(quorvale::CommandLine cl) {
         renderer = std::make_unique<engine::NullRenderer>();
     } else if (cl.headless) {
         platform = std::make_unique<engine::NullPlatform>(size);
-        renderer = std::make_unique<engine::NullRenderer>();
+        try {
+            renderer = cl.screenshot ? std::unique_ptr<engine::RenderBackend>(
+                                           std::make_unique<engine::SdlSoftwareRenderer>(size))
+                                     : std::make_unique<engine::NullRenderer>();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quorvale: %s\n", e.what());
+            return kExitFailure;
+        }
     } else {
         try {
             auto window = std::make_unique<engine::SdlWindowPlatform>("Quorvale", cl.width, cl.height);
-            renderer = std::make_unique<engine::SdlClearRenderer>(*window);
+            renderer = std::make_unique<engine::SdlWindowRenderer>(*window);
             platform = std::move(window);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "quorvale: %s (try --headless --frames N)\n", e.what());
@@ -98,6 +107,7 @@ int Run(quorvale::CommandLine cl) {
     }
 
     engine::Application app(std::move(platform), std::move(renderer));
+    engine::InstallPlatformServices(app, !cl.headless && !replay);
     quorvale::RegisterGameScenes(app.scenes());
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
     if (!app.scenes().Has(sceneName)) {

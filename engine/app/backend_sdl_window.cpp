@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -81,6 +82,37 @@ Key TranslateScancode(SDL_Scancode code) {
     }
 }
 
+Key TranslateGamepadButton(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Key::GamepadSouth;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Key::GamepadEast;
+    case SDL_CONTROLLER_BUTTON_X:
+        return Key::GamepadWest;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return Key::GamepadNorth;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return Key::GamepadLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return Key::GamepadRightShoulder;
+    case SDL_CONTROLLER_BUTTON_START:
+        return Key::GamepadStart;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return Key::GamepadBack;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Key::GamepadDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Key::GamepadDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Key::GamepadDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Key::GamepadDpadRight;
+    default:
+        return Key::Unknown;
+    }
+}
+
 MouseButton TranslateButton(Uint8 button) {
     switch (button) {
     case SDL_BUTTON_RIGHT:
@@ -119,9 +151,17 @@ SdlWindowPlatform::SdlWindowPlatform(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot create a renderer: " + reason);
     }
+    // Without gamepads the game still runs; pads already plugged in arrive as device-added events.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+    for (auto& [id, pad] : gamepads_) {
+        SDL_GameControllerClose(pad);
+    }
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -132,6 +172,70 @@ Vec2 SdlWindowPlatform::screenSize() const {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindowPlatform::OpenGamepad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) {
+        return;
+    }
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad == nullptr) {
+        return;
+    }
+    int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    if (gamepads_.contains(id)) {
+        SDL_GameControllerClose(pad);
+        return;
+    }
+    gamepads_[id] = pad;
+}
+
+void SdlWindowPlatform::CloseGamepad(int32_t instanceId, std::vector<InputEvent>& out) {
+    auto it = gamepads_.find(instanceId);
+    if (it == gamepads_.end()) {
+        return;
+    }
+    SDL_GameControllerClose(it->second);
+    gamepads_.erase(it);
+    // A pad pulled out mid-press must not leave its buttons held or its sticks tilted.
+    for (int k = static_cast<int>(Key::GamepadSouth); k <= static_cast<int>(Key::GamepadDpadRight); ++k) {
+        out.push_back(InputEvent::KeyUpEvent(static_cast<Key>(k)));
+    }
+    for (size_t stick = 0; stick < sticks_.size(); ++stick) {
+        sticks_[stick] = {};
+        out.push_back(InputEvent::Stick(static_cast<int>(stick), {}));
+    }
+    triggersHeld_ = {};
+}
+
+void SdlWindowPlatform::TranslateGamepadAxis(int axis, int16_t value, std::vector<InputEvent>& out) {
+    float v = std::max(-1.0f, static_cast<float>(value) / 32767.0f);
+    if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        size_t side = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? 0 : 1;
+        Key key = side == 0 ? Key::GamepadLeftTrigger : Key::GamepadRightTrigger;
+        // Two thresholds so that a trigger resting near the middle does not chatter.
+        if (!triggersHeld_[side] && v > 0.6f) {
+            triggersHeld_[side] = true;
+            out.push_back(InputEvent::KeyDownEvent(key));
+        } else if (triggersHeld_[side] && v < 0.4f) {
+            triggersHeld_[side] = false;
+            out.push_back(InputEvent::KeyUpEvent(key));
+        }
+        return;
+    }
+    size_t stick = axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY ? 0 : 1;
+    Vec2 next = sticks_[stick];
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_RIGHTX) {
+        next.x = v;
+    } else {
+        // SDL counts y downwards.
+        next.y = -v;
+    }
+    if (next == sticks_[stick]) {
+        return;
+    }
+    sticks_[stick] = next;
+    out.push_back(InputEvent::Stick(static_cast<int>(stick), next));
 }
 
 void SdlWindowPlatform::PollEvents(std::vector<InputEvent>& out) {
@@ -209,6 +313,24 @@ void SdlWindowPlatform::PollEvents(std::vector<InputEvent>& out) {
                 out.push_back(resize);
             }
             break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenGamepad(e.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            CloseGamepad(e.cdevice.which, out);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            Key key = TranslateGamepadButton(e.cbutton.button);
+            if (key != Key::Unknown) {
+                out.push_back(e.type == SDL_CONTROLLERBUTTONDOWN ? InputEvent::KeyDownEvent(key)
+                                                                 : InputEvent::KeyUpEvent(key));
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            TranslateGamepadAxis(e.caxis.axis, e.caxis.value, out);
+            break;
         case SDL_APP_WILLENTERBACKGROUND:
             out.push_back({T::FocusLost});
             break;
@@ -219,13 +341,6 @@ void SdlWindowPlatform::PollEvents(std::vector<InputEvent>& out) {
             break;
         }
     }
-}
-
-void SdlClearRenderer::Render(Scene&, Vec2) {
-    SDL_Renderer* r = window_.sdlRenderer();
-    SDL_SetRenderDrawColor(r, 24, 20, 37, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
 }
 
 } // namespace engine

@@ -2,14 +2,19 @@
 
 #include "engine/app/Backends.h"
 
+#include <array>
+#include <cstdint>
+#include <map>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct _SDL_GameController;
 
 namespace engine {
 
-// A resizable desktop window with an accelerated SDL renderer; mouse, keyboard and touch events.
+// A resizable desktop window with an accelerated SDL renderer; mouse, keyboard, touch and
+// gamepad events. Gamepads may come and go while the game runs; their buttons arrive as keys.
 class SdlWindowPlatform final : public PlatformBackend {
 public:
     // Throws std::runtime_error with SDL's reason when no window can be opened.
@@ -27,18 +32,15 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:
+    void OpenGamepad(int deviceIndex);
+    void CloseGamepad(int32_t instanceId, std::vector<InputEvent>& out);
+    void TranslateGamepadAxis(int axis, int16_t value, std::vector<InputEvent>& out);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-};
-
-// Clears the window to one colour each frame: what a window shows before any drawing exists.
-class SdlClearRenderer final : public RenderBackend {
-public:
-    explicit SdlClearRenderer(SdlWindowPlatform& window) : window_(window) {}
-    void Render(Scene& scene, Vec2 screenSize) override;
-
-private:
-    SdlWindowPlatform& window_;
+    std::map<int32_t, _SDL_GameController*> gamepads_;
+    std::array<Vec2, 2> sticks_{};
+    std::array<bool, 2> triggersHeld_{};
 };
 
 } // namespace engine

@@ -49,6 +49,9 @@ Vec2 Input::mousePosition() {
 Vec2 Input::mouseWheel() {
     return state().wheel;
 }
+Vec2 Input::gamepadStick(int index) {
+    return index >= 0 && index < kGamepadStickCount ? state().sticks[static_cast<size_t>(index)] : Vec2{};
+}
 const std::vector<Touch>& Input::touches() {
     return state().touches;
 }
@@ -167,6 +170,12 @@ void Input::Apply(State& s, const InputEvent& e) {
         if (e.type == T::FocusLost) {
             s.held.fill(false);
             s.mouseHeld.fill(false);
+            s.sticks.fill({});
+        }
+        break;
+    case T::GamepadStick:
+        if (e.touchId >= 0 && e.touchId < kGamepadStickCount) {
+            s.sticks[static_cast<size_t>(e.touchId)] = e.amount;
         }
         break;
     case T::Resize:

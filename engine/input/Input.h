@@ -29,6 +29,9 @@ public:
     static bool GetMouseButtonUp(MouseButton button);
     static Vec2 mousePosition();
     static Vec2 mouseWheel();
+    static constexpr int kGamepadStickCount = 2;
+    // The value of a gamepad stick (0 left, 1 right), length up to 1, y up; zero without a pad.
+    static Vec2 gamepadStick(int index);
     // Fingers that touched, moved, stayed or lifted in this frame, in the order they went down.
     static const std::vector<Touch>& touches();
     static const Touch* FindTouch(int64_t id);
@@ -54,6 +57,7 @@ private:
         std::array<bool, kMouseButtonCount> mouseUp{};
         Vec2 mouse;
         Vec2 wheel;
+        std::array<Vec2, kGamepadStickCount> sticks{};
         std::vector<Touch> touches;
         std::vector<InputEvent> events;
         std::vector<InputEvent> injected;

@@ -85,6 +85,21 @@ enum class Key : uint16_t {
     Slash,
     KeypadPlus,
     KeypadMinus,
+    // Gamepad buttons, named by their place on the pad.
+    GamepadSouth,
+    GamepadEast,
+    GamepadWest,
+    GamepadNorth,
+    GamepadLeftShoulder,
+    GamepadRightShoulder,
+    GamepadLeftTrigger,
+    GamepadRightTrigger,
+    GamepadStart,
+    GamepadBack,
+    GamepadDpadUp,
+    GamepadDpadDown,
+    GamepadDpadLeft,
+    GamepadDpadRight,
     Count
 };
 
@@ -107,6 +122,8 @@ struct InputEvent {
         FocusGained,
         FocusLost,
         Resize,
+        // A gamepad stick's new value in `amount` (-1..1, y up); the stick's index in `touchId`.
+        GamepadStick,
         Quit,
     };
 
@@ -126,6 +143,12 @@ struct InputEvent {
         InputEvent e{t};
         e.position = p;
         e.button = b;
+        return e;
+    }
+    static InputEvent Stick(int index, Vec2 value) {
+        InputEvent e{Type::GamepadStick};
+        e.touchId = index;
+        e.amount = value;
         return e;
     }
     static InputEvent Touch(Type t, int64_t id, Vec2 p) {

@@ -117,7 +117,7 @@ TEST(SfxSynthesizer, EnvelopeRisesPunchesAndFalls) {
 TEST(SfxSynthesizer, EveryExampleSoundLoadsByAssetPathWithoutWarnings) {
     Resources::SetRoot(std::filesystem::path(QUORVALE_SOURCE_DIR) / "assets");
     int sounds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Resources::root() / "sounds")) {
+    for (const auto& entry : std::filesystem::directory_iterator(Resources::roots().front() / "sounds")) {
         if (entry.path().extension() != ".sfx") {
             continue;
         }
