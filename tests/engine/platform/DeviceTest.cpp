@@ -1,5 +1,5 @@
 #include "RecordingShell.h"
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -51,7 +51,7 @@ TEST_F(DeviceTest, TheLaunchOptionsChooseLanguageAndPersistentDirectory) {
     LaunchOptions::Current().language.reset();
     EXPECT_FALSE(Device::systemLanguage().empty());
 
-    testing::TemporaryDirectory directory;
+    quorvale::testing::TemporaryDirectory directory;
     LaunchOptions::Current().dataDirectory = (directory.path() / "saves").string();
     EXPECT_EQ(Device::persistentDirectory(), directory.path() / "saves");
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "saves"));

@@ -1,4 +1,4 @@
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -100,7 +100,7 @@ TEST(PreferencesStoreReliability, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewVa
     // and without waiting for the disk the writer gets through thousands of writes in seconds.
     std::error_code error;
     const bool inMemory = std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0;
-    testing::TemporaryDirectory directory(inMemory ? std::filesystem::path("/dev/shm")
+    quorvale::testing::TemporaryDirectory directory(inMemory ? std::filesystem::path("/dev/shm")
                                                    : std::filesystem::temp_directory_path());
     const std::filesystem::path file = directory.path() / PreferencesStore::kFileName;
     Random random(2024);

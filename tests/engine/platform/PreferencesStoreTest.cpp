@@ -1,4 +1,4 @@
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -49,7 +49,7 @@ protected:
         EXPECT_EQ(store.GetString("name"), "new");
     }
 
-    testing::TemporaryDirectory directory;
+    quorvale::testing::TemporaryDirectory directory;
 };
 
 TEST_F(PreferencesStoreTest, ValuesSurviveARestart) {
@@ -157,7 +157,7 @@ TEST_F(PreferencesStoreTest, AnotherIntegrityKeyReadsEveryEntryAsChanged) {
 TEST_F(PreferencesStoreTest, AWriteInterruptedBeforeItsRenameLeavesTheOldValues) {
     WriteOldThenNew();
     const std::string newer = [&] {
-        testing::TemporaryDirectory elsewhere;
+        quorvale::testing::TemporaryDirectory elsewhere;
         PreferencesStore other(elsewhere.path() / "p.dat", kKey);
         other.SetInt("coins", 999);
         return ReadFile(elsewhere.path() / "p.dat");

@@ -2,7 +2,7 @@
 
 #include "engine/platform/PreferencesStore.h"
 #include "game/core/Features.h"
-#include "game/persistence/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "game/persistence/UserData.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/persistence/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/common/AudioSourceExtension.h"
 

@@ -1,19 +1,17 @@
 #pragma once
 
 #include <filesystem>
-#include <random>
 #include <string>
-#include <system_error>
+#include <unistd.h>
 
 namespace quorvale::testing {
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory for one test, removed with everything in it afterwards.
 class TemporaryDirectory {
 public:
-    TemporaryDirectory() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("quorvale-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
+    explicit TemporaryDirectory(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "quorvale-test-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
     }
     ~TemporaryDirectory() {
         std::error_code ignored;
