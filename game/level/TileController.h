@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/level/SerializableTile.h"
+#include "game/level/TileData.h"
+
+namespace engine {
+class Collider2D;
+class SpriteRenderer;
+} // namespace engine
+
+namespace quorvale {
+
+// A placed tile. It never moves, so its draw order is computed once.
+class TileController : public engine::Component {
+public:
+    SerializableTile serializable;
+    TileData tileData;
+    // Null for a tile that does not collide.
+    engine::Collider2D* defaultCollider = nullptr;
+    engine::SpriteRenderer* spriteView = nullptr;
+
+    void Awake() override;
+    virtual void Initialize(const SerializableTile& tile, const TileData& data);
+    void UpdateSortingOrder(float offset);
+};
+
+} // namespace quorvale
