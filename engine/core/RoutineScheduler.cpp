@@ -143,10 +143,19 @@ void RoutineScheduler::OnWaitSet(RoutineRun& run) {
     }
 }
 
+std::vector<RoutineScheduler::TimedEntry>& RoutineScheduler::NewBucket(TimedQueue& queue, int64_t key) {
+    auto [it, inserted] = queue.buckets.try_emplace(key);
+    if (inserted && !spareBuckets_.empty()) {
+        it->second = std::move(spareBuckets_.back());
+        spareBuckets_.pop_back();
+    }
+    return it->second;
+}
+
 void RoutineScheduler::Schedule(TimedQueue& queue, const TimedEntry& entry) {
     const auto key = static_cast<int64_t>(std::floor(entry.until * kBucketsPerSecond));
     if (queue.last == nullptr || queue.lastKey != key) {
-        queue.last = &queue.buckets[key];
+        queue.last = &NewBucket(queue, key);
         queue.lastKey = key;
     }
     queue.last->push_back(entry);
@@ -155,8 +164,8 @@ void RoutineScheduler::Schedule(TimedQueue& queue, const TimedEntry& entry) {
 void RoutineScheduler::ResumeTimed(TimedQueue& queue, double now) {
     const long long frame = Time::frameCount();
     const auto lastBucket = static_cast<int64_t>(std::floor(now * kBucketsPerSecond));
-    std::vector<TimedEntry> due;
-    std::vector<TimedEntry> notYet;
+    due_.clear();
+    notYet_.clear();
     auto& buckets = queue.buckets;
     while (!buckets.empty() && buckets.begin()->first <= lastBucket) {
         std::vector<TimedEntry> entries = std::move(buckets.begin()->second);
@@ -168,15 +177,17 @@ void RoutineScheduler::ResumeTimed(TimedQueue& queue, double now) {
                 continue;
             }
             // A wait that began in this very frame never ends in it, even a wait of zero seconds.
-            (entry.until > now || run->waitFrame >= frame ? notYet : due).push_back(entry);
+            (entry.until > now || run->waitFrame >= frame ? notYet_ : due_).push_back(entry);
         }
+        entries.clear();
+        spareBuckets_.push_back(std::move(entries));
     }
     // Back in front of their buckets, ahead of the waits that began later.
-    for (auto it = notYet.rbegin(); it != notYet.rend(); ++it) {
-        auto& bucket = buckets[static_cast<int64_t>(std::floor(it->until * kBucketsPerSecond))];
+    for (auto it = notYet_.rbegin(); it != notYet_.rend(); ++it) {
+        auto& bucket = NewBucket(queue, static_cast<int64_t>(std::floor(it->until * kBucketsPerSecond)));
         bucket.insert(bucket.begin(), *it);
     }
-    for (const TimedEntry& entry : due) {
+    for (const TimedEntry& entry : due_) {
         RoutineRun* run = Find(entry.id);
         if (IsCurrent(run, entry.serial)) {
             Resume(*run);

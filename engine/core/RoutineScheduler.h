@@ -2,8 +2,8 @@
 
 #include "engine/core/Routine.h"
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +58,8 @@ private:
     bool IsCurrent(const RoutineRun* run, uint64_t serial) const { return run && run->waitSerial == serial; }
     void Resume(RoutineRun& run);
     void Release(RoutineRun& run);
-    static void Schedule(TimedQueue& queue, const TimedEntry& entry);
+    void Schedule(TimedQueue& queue, const TimedEntry& entry);
+    std::vector<TimedEntry>& NewBucket(TimedQueue& queue, int64_t key);
     void ResumeTimed(TimedQueue& queue, double now);
     void ResumeList(std::vector<ListEntry>& list, WaitKind kind);
 
@@ -67,6 +68,10 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::unordered_map<const void*, std::vector<RoutineId>> byOwner_;
     TimedQueue gameTime_;
+    // Kept between frames so that thousands of waits ending together cause no allocations.
+    std::vector<std::vector<TimedEntry>> spareBuckets_;
+    std::vector<TimedEntry> due_;
+    std::vector<TimedEntry> notYet_;
     TimedQueue realTime_;
     std::vector<ListEntry> nextFrame_;
     std::vector<ListEntry> endOfFrame_;
