@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/core/Features.h"
+#include "game/scenes/LevelScene.h"
 #include "game/scenes/dev/ColliderDebugToggle.h"
 #include "game/scenes/dev/GalleryScene.h"
 #include "game/scenes/dev/UiGallery.h"
@@ -23,6 +24,7 @@ engine::SceneManager::Builder WithDevelopmentTools(engine::SceneManager::Builder
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(kStartSceneName, WithDevelopmentTools([](engine::Scene&) {}));
+    scenes.Register(kLevelSceneName, WithDevelopmentTools(BuildLevelScene));
     if (!Features::Get().isRelease) {
         scenes.Register(kGallerySceneName, WithDevelopmentTools(BuildGalleryScene));
         scenes.Register(kUiGallerySceneName, WithDevelopmentTools(BuildUiGallery));

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/scene/Object.h"
+#include "game/core/AbstractManager.h"
+#include "game/core/Callback.h"
+#include "game/core/MapId.h"
+#include "game/core/OneTimeAction.h"
+#include "game/level/SerializableLevelData.h"
+#include "game/pathfinding/Grid.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class BoxCollider2D;
+class Collider2D;
+class GameObject;
+class Text;
+} // namespace engine
+
+namespace quorvale {
+
+class CreatureController;
+class CreaturesManager;
+class LevelArguments;
+class LevelAssets;
+class TileController;
+class TilesManager;
+class UserData;
+struct CreatureState;
+
+// The hub of a game on the level, found by its object's name "LevelManager". Its set-up loads the
+// level and starts the game; it keeps the score, the labels and the path-finding grid, pauses and
+// continues, and runs the game-over sequence. The tile layer and the creature list are children of
+// its object; the asset holder, the labels and the background are found by name, so all of them
+// must exist before this component is added.
+class LevelManager : public AbstractManager {
+public:
+    static constexpr int DEFAULT_LEVEL_WIDTH = 28;
+    static constexpr int DEFAULT_LEVEL_HEIGHT = 28;
+    static constexpr int LEVEL_PADDING = 1;
+    static constexpr float SUPERMODE_CHARGE_PER_WAVE = 0.7f;
+    static constexpr float GAME_OVER_DELAY_SECONDS = 1.0f;
+    static constexpr const char* NEW_HIGHSCORE_TEXT_KEY = "level_text_highscore";
+    // A scene object that only serves to try animations out in the editor; it never plays.
+    static constexpr const char* ANIMATIONS_TEST_OBJECT_NAME = "AnimationsTest";
+
+    int width = DEFAULT_LEVEL_WIDTH;
+    int height = DEFAULT_LEVEL_HEIGHT;
+    // The hero; every other part of the level reaches it through this field.
+    engine::Weak<CreatureController> player;
+    CreaturesManager* creaturesManager = nullptr;
+    TilesManager* tilesManager = nullptr;
+    LevelArguments* levelArguments = nullptr;
+    engine::GameObject* levelArgumentsObject = nullptr;
+    std::vector<engine::BoxCollider2D*> worldBorderColliders;
+    engine::Text* scoreText = nullptr;
+    engine::Text* coinsText = nullptr;
+    UserData* userData = nullptr;
+    MapId levelId = MapId::GRASSLAND;
+    // Set at game over: this game's score became the map's highscore.
+    bool highscore = false;
+    OneTimeAction gameStartedAction;
+    OneTimeAction gameOverAction;
+    int score = 0;
+    bool gamePaused = false;
+    bool gameOver = false;
+    bool gameStarted = false;
+    std::optional<std::string> lastScoreText;
+    std::optional<std::string> lastCoinsText;
+    // Searches still queued on an older grid keep it alive until they finish.
+    std::shared_ptr<const Grid> pathfindingGrid;
+    bool pathfindingGridDirty = false;
+    bool shownNewHighscoreText = false;
+
+    static LevelManager* Get();
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
+
+    void AddOnGameStartedCallback(Callback callback);
+    void AddOnGameOverCallback(Callback callback);
+    void StartGame();
+    void PauseGame();
+    void ContinueGame();
+    // Called once, by the hero's death.
+    void OnGameOver();
+    void OnCreatureDeath(CreatureController& creature);
+
+    TileController* AddTile(const SerializableTile& tile);
+    void DeleteTile(int x, int y);
+    CreatureController* AddCreature(const SerializableCreature& creature, bool allowDuplicates);
+    void DeleteCreature(int x, int y);
+    void DeleteCreature(CreatureController& creature);
+    // Every tile and every creature but the hero.
+    void Clear();
+
+    std::shared_ptr<const Grid> GetPathfindingGrid();
+    void UpdatePathfindingGrid();
+    void IgnoreWorldBorderCollisionFor(engine::Collider2D& collider);
+
+    void LoadLevel();
+    void SaveLevel();
+    SerializableLevelData GenerateLevelData() const;
+    std::string GetLevelPath() const;
+    std::string GetLevelName() const;
+    MapId GetLevelId() const;
+    std::optional<std::string> GetLevelData() const;
+
+    // A slain monster's share of the hero's supermode charge; a full charge starts over at 0 and
+    // makes the supermode usable. A wave of no monsters charges nothing.
+    static void ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave);
+
+protected:
+    // What the level asks of the parts that join it later: the wave manager, the monsters, the
+    // hero's inventory and the overlay texts. Each answers as a level without that part would.
+    virtual void AddSurvivalModeManager() {}
+    // The monsters dealt in the current wave, none without a wave manager.
+    virtual std::optional<int> MonstersInThisWave() const { return std::nullopt; }
+    virtual bool IsMonster(const CreatureController&) const { return false; }
+    // Coins the hero collected in this game.
+    virtual int CollectedCoins() const { return 0; }
+    // A text rising over the level.
+    virtual void ShowOverlayText(const std::string&) {}
+
+private:
+    void FindSceneObjects();
+    void AddWorldBorders();
+    void AddLevel(const SerializableLevelData& level);
+    void PlaceHero();
+    void FitBackground();
+    void UpdateLabels();
+    void CheckForNewHighscore();
+    int StoredHighscore() const;
+    engine::AudioSource* InGameMusic() const;
+    engine::Routine GameOverSequence();
+
+    LevelAssets* assets_ = nullptr;
+};
+
+} // namespace quorvale

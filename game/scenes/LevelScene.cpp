@@ -1,0 +1,95 @@
+#include "game/scenes/LevelScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/SortingLayerId.h"
+#include "game/level/CreaturesManager.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelManager.h"
+#include "game/level/TilesManager.h"
+#include "game/scenes/LevelAssetsSetup.h"
+#include "game/ui/common/PopUpAnimation.h"
+
+#include <string>
+
+namespace quorvale {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec2;
+
+constexpr float kLabelFontSize = 64.0f;
+constexpr Vec2 kLabelSize{600.0f, 90.0f};
+constexpr float kLabelInset = 40.0f;
+// The camera shows the whole arena with half a cell of sea around it.
+constexpr float kCameraMargin = 0.5f;
+
+engine::Camera& AddCamera(Scene& scene) {
+    auto& camera = scene.CreateGameObject("Camera").AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(Color::FromRgba8(48, 96, 130));
+    return camera;
+}
+
+// One world unit square from its lower-left corner; the level manager stretches it over the level.
+void AddBackground(Scene& scene) {
+    GameObject& background = scene.CreateGameObject("LevelBackground");
+    auto texture = engine::Resources::Load<engine::Texture>("Textures/level_background");
+    if (!texture) {
+        return;
+    }
+    const auto pixels = static_cast<float>(texture->width());
+    auto& renderer = background.AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Create(texture, {0, 0, texture->width(), texture->height()}, {0.0f, 0.0f}, pixels));
+    renderer.SetSortingLayer(static_cast<int>(SortingLayerId::DEFAULT));
+}
+
+void AddLabel(Scene& scene, engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
+              engine::TextAnchor alignment) {
+    auto& rect = scene.CreateGameObject(name, &canvas).AddComponent<engine::RectTransform>();
+    rect.Set(corner, corner, corner, position, kLabelSize);
+    auto& label = rect.gameObject().AddComponent<engine::Text>("", kLabelFontSize);
+    label.SetColor(Color::White());
+    label.SetAlignment(alignment);
+    label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
+}
+
+void AddLabels(Scene& scene) {
+    engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
+    AddLabel(scene, canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
+             engine::TextAnchor::UpperLeft);
+    AddLabel(scene, canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
+             engine::TextAnchor::UpperRight);
+}
+
+void FrameArena(engine::Camera& camera, const LevelManager& level) {
+    const Vec2 centre{static_cast<float>(level.width - 1) / 2.0f,
+                      static_cast<float>(level.height - 1) / 2.0f};
+    camera.transform().SetPosition(centre);
+    camera.SetOrthographicSize(static_cast<float>(level.height) / 2.0f + kCameraMargin);
+}
+
+} // namespace
+
+void BuildLevelScene(Scene& scene) {
+    engine::Camera& camera = AddCamera(scene);
+    AddBackground(scene);
+    SetUpLevelAssets(scene.CreateGameObject("LevelAssets").AddComponent<LevelAssets>());
+    AddLabels(scene);
+
+    GameObject& manager = scene.CreateGameObject("LevelManager");
+    scene.CreateGameObject("TilesManager", &manager.transform()).AddComponent<TilesManager>();
+    scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
+    // Last: its set-up finds everything above and loads the level.
+    FrameArena(camera, manager.AddComponent<LevelManager>());
+}
+
+} // namespace quorvale

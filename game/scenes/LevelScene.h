@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace quorvale {
+
+inline constexpr const char* kLevelSceneName = "Level";
+
+// The level: the manager with its tile layer and creature list, the asset holder, the camera, the
+// background and the score and coin labels.
+void BuildLevelScene(engine::Scene& scene);
+
+} // namespace quorvale
