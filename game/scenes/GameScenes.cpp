@@ -23,7 +23,6 @@ engine::SceneManager::Builder WithDevelopmentTools(engine::SceneManager::Builder
 } // namespace
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(kStartSceneName, WithDevelopmentTools([](engine::Scene&) {}));
     scenes.Register(kLevelSceneName, WithDevelopmentTools(BuildLevelScene));
     if (!Features::Get().isRelease) {
         scenes.Register(kGallerySceneName, WithDevelopmentTools(BuildGalleryScene));
