@@ -124,10 +124,10 @@ void RoutineScheduler::OnWaitSet(RoutineRun& run) {
     run.waitFrame = Time::frameCount();
     switch (run.waitKind) {
     case WaitKind::GameTime:
-        Schedule(gameTime_, {run.until, run.waitSerial, run.id});
+        Schedule(gameTime_, {run.until, run.waitSerial, run.waitFrame, run.id});
         break;
     case WaitKind::RealTime:
-        Schedule(realTime_, {run.until, run.waitSerial, run.id});
+        Schedule(realTime_, {run.until, run.waitSerial, run.waitFrame, run.id});
         break;
     case WaitKind::NextFrame:
         nextFrame_.push_back({run.waitSerial, run.id});
@@ -172,12 +172,11 @@ void RoutineScheduler::ResumeTimed(TimedQueue& queue, double now) {
         buckets.erase(buckets.begin());
         queue.last = nullptr;
         for (const TimedEntry& entry : entries) {
-            RoutineRun* run = Find(entry.id);
-            if (!IsCurrent(run, entry.serial)) {
+            if (!SlotAlive(entry.id)) {
                 continue;
             }
             // A wait that began in this very frame never ends in it, even a wait of zero seconds.
-            (entry.until > now || run->waitFrame >= frame ? notYet_ : due_).push_back(entry);
+            (entry.until > now || entry.waitFrame >= frame ? notYet_ : due_).push_back(entry);
         }
         entries.clear();
         spareBuckets_.push_back(std::move(entries));

@@ -37,6 +37,7 @@ private:
     struct TimedEntry {
         double until;
         uint64_t serial;
+        long long waitFrame;
         RoutineId id;
     };
     // Timed waits in buckets of 1/64 s by their end, each bucket in the order the waits began:
@@ -56,6 +57,9 @@ private:
     RoutineRun* Find(RoutineId id);
     const RoutineRun* Find(RoutineId id) const;
     bool IsCurrent(const RoutineRun* run, uint64_t serial) const { return run && run->waitSerial == serial; }
+    // A timed wait ends only through its own entry, so the slot's generation alone tells whether the
+    // entry is still wanted; it lives in a dense array, unlike the runs.
+    bool SlotAlive(RoutineId id) const { return generations_[id.index] == id.generation; }
     void Resume(RoutineRun& run);
     void Release(RoutineRun& run);
     void Schedule(TimedQueue& queue, const TimedEntry& entry);
