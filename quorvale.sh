@@ -51,18 +51,18 @@ command=${1:-}
 case "$command" in
 play)
     ensure_packages
-    build release
+    build release --target quorvale
     exec build/release/app/quorvale "$@"
     ;;
 headless)
     ensure_packages
-    build release
+    build release --target quorvale
     exec build/release/app/quorvale --headless "$@"
     ;;
 screenshot)
     [ $# -ge 1 ] || { usage; exit 2; }
     ensure_packages
-    build release
+    build release --target quorvale
     out=$1
     shift
     exec build/release/app/quorvale --headless --frames 60 --screenshot "$out" "$@"
