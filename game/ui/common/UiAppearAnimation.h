@@ -1,22 +1,13 @@
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "engine/ui/UiGroup.h"
-#include "game/ui/common/CustomAnimation.h"
+#include "game/ui/common/UiFadeAnimation.h"
 
 namespace quorvale {
 
-// Fades its object's UI group in over 1 / speed seconds. Once complete it keeps writing alphas
-// beyond the range, which the group shows as fully opaque or transparent.
-class UiAppearAnimation : public CustomAnimation {
+// Fades its object's UI group in.
+class UiAppearAnimation : public UiFadeAnimation {
 public:
-    engine::Weak<engine::UiGroup> uiGroup;
-    bool animating = false;
-
-    void StartAnimation();
-    void GetComponents();
-
-    void UpdateAnimation() override;
+    UiAppearAnimation() : UiFadeAnimation(true) {}
 };
 
 } // namespace quorvale

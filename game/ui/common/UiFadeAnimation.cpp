@@ -1,4 +1,4 @@
-#include "game/ui/common/UiAppearAnimation.h"
+#include "game/ui/common/UiFadeAnimation.h"
 
 #include "engine/scene/GameObject.h"
 
@@ -6,22 +6,23 @@
 
 namespace quorvale {
 
-void UiAppearAnimation::StartAnimation() {
+void UiFadeAnimation::StartAnimation() {
     GetComponents();
     Reset();
     animating = true;
 }
 
-void UiAppearAnimation::GetComponents() {
+void UiFadeAnimation::GetComponents() {
     uiGroup = gameObject().GetComponent<engine::UiGroup>();
 }
 
-void UiAppearAnimation::UpdateAnimation() {
+void UiFadeAnimation::UpdateAnimation() {
     if (!animating) {
         return;
     }
     if (engine::UiGroup* group = uiGroup.get()) {
-        group->SetAlpha(std::max(CurveTime(), 0.0f));
+        const float progress = std::max(CurveTime(), 0.0f);
+        group->SetAlpha(appearing_ ? progress : 1.0f - progress);
     }
 }
 
