@@ -15,6 +15,12 @@ struct RoutineRun;
 // A timed routine: a coroutine that suspends on the awaitables below and is resumed by the
 // RoutineScheduler of its scene. A Routine does nothing until it is started or awaited; awaiting
 // one routine from another runs it to completion as part of the awaiting one.
+//
+// Pitfall: GCC 12 destroys the temporaries of a co_await expression a second time when the routine
+// is destroyed while suspended in it (its owner died). Keep lambdas, std::function and other
+// objects with destructors in local variables, and pass those:
+//     auto step = [this](float t) { ... };
+//     co_await RoutineTools::Progress(duration, step);
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
@@ -32,7 +38,9 @@ public:
 
         // Frames come from the pool: a scene resumes thousands of them per frame.
         static void* operator new(size_t size) { return SmallObjectPool::Routines().Allocate(size); }
-        static void operator delete(void* frame, size_t size) { SmallObjectPool::Routines().Free(frame, size); }
+        static void operator delete(void* frame, size_t size) {
+            SmallObjectPool::Routines().Free(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

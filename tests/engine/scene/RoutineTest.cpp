@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -237,6 +239,47 @@ TEST(Routine, EachWaitEndsInTheFirstFrameAtOrAfterItsEnd) {
         const auto [seconds, at] = ends[i];
         EXPECT_GE(at + 1e-9, seconds) << "a wait of " << seconds << " s ended early";
         EXPECT_LT(at, std::max(seconds, 0.01f) + 0.01 + 1e-6) << "a wait of " << seconds << " s ended late";
+    }
+}
+
+} // namespace
+} // namespace engine
+
+namespace engine {
+namespace {
+
+struct Target : Component {};
+
+Routine Stepper(float duration, std::function<void(float)> callback) {
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        callback(elapsed / duration);
+        elapsed += Time::deltaTime();
+        co_await EndOfFrame();
+    }
+}
+
+// The callback is a local, not a temporary of the co_await expression: see Routine.h.
+Routine ProgressOnTarget(Weak<Target> target, int& calls) {
+    auto step = [target, &calls](float) { calls += target ? 1 : 0; };
+    co_await Stepper(0.1f, step);
+    co_await Wait(0.05f);
+}
+
+TEST(Routine, DestroyingTheOwnerDuringANestedAwaitReleasesEverythingOnce) {
+    for (bool ownerIsTarget : {true, false}) {
+        testing::HeadlessApp h;
+        GameObject& object = h.scene().CreateGameObject("bomb");
+        auto& target = object.AddComponent<Target>();
+        Component& owner = ownerIsTarget ? object.AddComponent<Host>()
+                                         : h.scene().CreateGameObject("host").AddComponent<Host>();
+        int calls = 0;
+        owner.StartRoutine(ProgressOnTarget(Weak<Target>(target), calls));
+        h.Step(3);
+        h.scene().Destroy(object);
+        h.Step(10);
+        EXPECT_EQ(calls, 5) << "at the start, at the end of three frames and of the frame of the destruction";
+        EXPECT_EQ(h.scene().routines().runningCount(), 0u);
     }
 }
 
