@@ -39,6 +39,7 @@ public:
         props.monsterDifficultyLevel = Difficulty;
         return props;
     }
+    void AddRequiredComponents() override {}
 };
 using StandInHero = StandInCreature<50, false>;
 using StandInMarker = StandInCreature<0, false>;
