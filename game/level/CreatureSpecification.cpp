@@ -4,6 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/projectiles/ArrowProjectile.h"
+#include "game/creatures/projectiles/MagicProjectile.h"
+#include "game/creatures/projectiles/ShurikenProjectile.h"
 
 #include <array>
 #include <string>
@@ -20,20 +23,20 @@ struct ClassRow {
 // One row per id. A row without a class stands for a kind whose class is not part of the game yet:
 // its records are skipped like those of an unknown id.
 constexpr std::array<ClassRow, kCreatureIdCount> kClasses{{
-    {CreatureId::PLAYER, nullptr},                 // PlayerCreature
-    {CreatureId::ZOMBIE_MONSTER, nullptr},         // ZombieMonster
-    {CreatureId::SPIDER_MONSTER, nullptr},         // SpiderMonster
-    {CreatureId::CHEST, nullptr},                  // ChestCreature
-    {CreatureId::BOMB_ITEM, nullptr},              // BombItem
-    {CreatureId::MINE_ITEM, nullptr},              // MineItem
-    {CreatureId::MONSTER_SPAWNER, nullptr},        // MonsterSpawnerCreature
-    {CreatureId::CHEST_SPAWNER, nullptr},          // ChestSpawnerCreature
-    {CreatureId::HEART_ITEM, nullptr},             // HeartItem
-    {CreatureId::BOMB, nullptr},                   // BombCreature
-    {CreatureId::SPAWN, nullptr},                  // SpawnCreature
-    {CreatureId::ARROW_PROJECTILE, nullptr},       // ArrowProjectile
-    {CreatureId::MAGIC_PROJECTILE, nullptr},       // MagicProjectile
-    {CreatureId::SHURIKEN_PROJECTILE, nullptr},    // ShurikenProjectile
+    {CreatureId::PLAYER, nullptr},          // PlayerCreature
+    {CreatureId::ZOMBIE_MONSTER, nullptr},  // ZombieMonster
+    {CreatureId::SPIDER_MONSTER, nullptr},  // SpiderMonster
+    {CreatureId::CHEST, nullptr},           // ChestCreature
+    {CreatureId::BOMB_ITEM, nullptr},       // BombItem
+    {CreatureId::MINE_ITEM, nullptr},       // MineItem
+    {CreatureId::MONSTER_SPAWNER, nullptr}, // MonsterSpawnerCreature
+    {CreatureId::CHEST_SPAWNER, nullptr},   // ChestSpawnerCreature
+    {CreatureId::HEART_ITEM, nullptr},      // HeartItem
+    {CreatureId::BOMB, nullptr},            // BombCreature
+    {CreatureId::SPAWN, nullptr},           // SpawnCreature
+    {CreatureId::ARROW_PROJECTILE, &CreatureSpecification::Attach<ArrowProjectile>},
+    {CreatureId::MAGIC_PROJECTILE, &CreatureSpecification::Attach<MagicProjectile>},
+    {CreatureId::SHURIKEN_PROJECTILE, &CreatureSpecification::Attach<ShurikenProjectile>},
     {CreatureId::DESTROYABLE_STONE, nullptr},      // DestroyableStoneCreature
     {CreatureId::COIN_ITEM_1, nullptr},            // CoinItem, the id tells the value
     {CreatureId::COIN_ITEM_2, nullptr},            // CoinItem, the id tells the value

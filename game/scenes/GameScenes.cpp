@@ -2,6 +2,7 @@
 
 #include "game/core/Features.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/dev/Arena.h"
 #include "game/scenes/dev/ColliderDebugToggle.h"
 #include "game/scenes/dev/GalleryScene.h"
 #include "game/scenes/dev/UiGallery.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     if (!Features::Get().isRelease) {
         scenes.Register(kGallerySceneName, WithDevelopmentTools(BuildGalleryScene));
         scenes.Register(kUiGallerySceneName, WithDevelopmentTools(BuildUiGallery));
+        scenes.Register(kArenaSceneName, WithDevelopmentTools(BuildArenaScene));
     }
 }
 

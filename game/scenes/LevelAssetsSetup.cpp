@@ -1,10 +1,17 @@
 #include "game/scenes/LevelAssetsSetup.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/SortingLayerId.h"
 #include "game/level/LevelAssets.h"
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvale {
 namespace {
@@ -16,11 +23,100 @@ template <class T> std::shared_ptr<T> LoadIfPackaged(std::string_view path) {
 
 using engine::AnimatorController;
 using engine::AudioClip;
+using engine::Color;
 using engine::Texture;
+
+// The cells of Textures/magic_particles.
+enum class MagicParticle { MOTE = 0, SPARK = 1, GLINT = 2, SHARD = 3 };
+constexpr int kMagicParticleCell = 4;
+
+struct EmitterLook {
+    MagicParticle particle;
+    engine::ParticleSystem::Settings settings;
+};
+
+engine::ParticleSystem::Settings Spray(float rate, float lifetime, float speed, float speedVariation,
+                                       float emitRadius, float startScale, float endScale, Color startColor,
+                                       Color endColor) {
+    engine::ParticleSystem::Settings settings;
+    settings.rate = rate;
+    settings.lifetime = lifetime;
+    settings.speed = speed;
+    settings.speedVariation = speedVariation;
+    settings.spreadDegrees = 360.0f;
+    settings.emitRadius = emitRadius;
+    settings.startScale = startScale;
+    settings.endScale = endScale;
+    settings.startColor = startColor;
+    settings.endColor = endColor;
+    return settings;
+}
+
+Color Faded(Color color) {
+    return {color.r, color.g, color.b, 0.0f};
+}
+
+// A magic effect: the first look on the template's root object, the others on children of it, so
+// that the magic ball finds the first one as its particle system and stops them all together.
+engine::Prefab MagicEffect(const char* name, std::shared_ptr<const Texture> particles,
+                           std::initializer_list<EmitterLook> looks) {
+    return [name, particles = std::move(particles), looks = std::vector<EmitterLook>(looks)](
+               engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& root = scene.CreateGameObject(name, parent);
+        for (size_t i = 0; i < looks.size(); ++i) {
+            engine::GameObject& object =
+                i == 0 ? root : scene.CreateGameObject(std::string(name) + "Layer", &root.transform());
+            auto& system = object.AddComponent<engine::ParticleSystem>();
+            if (particles) {
+                const int cell = static_cast<int>(looks[i].particle);
+                system.SetSprite(engine::Sprite::Create(
+                    particles, {cell * kMagicParticleCell, 0, kMagicParticleCell, kMagicParticleCell}));
+            }
+            system.SetSortingLayer(static_cast<int>(SortingLayerId::GAME_ELEMENTS));
+            system.settings() = looks[i].settings;
+        }
+        return root;
+    };
+}
+
+// The palette colours of the two kinds of magic.
+constexpr Color kIce = Color::FromRgba8(203, 219, 252);
+constexpr Color kSky = Color::FromRgba8(99, 155, 255);
+constexpr Color kCyan = Color::FromRgba8(95, 205, 228);
+constexpr Color kBlue = Color::FromRgba8(91, 110, 225);
+constexpr Color kPink = Color::FromRgba8(215, 123, 186);
+constexpr Color kRose = Color::FromRgba8(217, 87, 99);
+constexpr Color kViolet = Color::FromRgba8(118, 66, 138);
+constexpr Color kPlum = Color::FromRgba8(69, 40, 60);
+
+void SetUpMagicEffects(LevelAssets& assets) {
+    auto particles = LoadIfPackaged<Texture>("Textures/magic_particles");
+    // Trails: a soft wake of motes that shrink behind the ball, with a few sparks flying off.
+    assets.playerMagicProjectileParticleSystem = MagicEffect(
+        "PlayerMagicTrail", particles,
+        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kIce, Faded(kBlue))},
+         {MagicParticle::SPARK,
+          Spray(14, 0.35f, 0.9f, 0.3f, 0.1f, 0.9f, 0.3f, Color::White(), Faded(kCyan))}});
+    assets.monsterMagicProjectileParticleSystem = MagicEffect(
+        "MonsterMagicTrail", particles,
+        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kPink, Faded(kViolet))},
+         {MagicParticle::GLINT, Spray(12, 0.35f, 0.8f, 0.3f, 0.1f, 0.9f, 0.3f, kRose, Faded(kPlum))}});
+    // Impacts emit only for the 0.1 s the ball lets them: the hero's magic flings a wide ring of
+    // shards over its burst, the skeletons' a small puff.
+    assets.playerMagicProjectileImpactParticleSystem = MagicEffect(
+        "PlayerMagicImpact", particles,
+        {{MagicParticle::SHARD, Spray(400, 0.55f, 3.0f, 0.6f, 0.1f, 1.4f, 0.5f, Color::White(), Faded(kSky))},
+         {MagicParticle::MOTE, Spray(220, 0.6f, 1.3f, 0.6f, 0.2f, 1.7f, 0.2f, kCyan, Faded(kBlue))}});
+    assets.monsterMagicProjectileImpactParticleSystem = MagicEffect(
+        "MonsterMagicImpact", particles,
+        {{MagicParticle::SHARD, Spray(220, 0.35f, 2.2f, 0.7f, 0.05f, 1.1f, 0.3f, kPink, Faded(kViolet))},
+         {MagicParticle::MOTE, Spray(120, 0.45f, 0.8f, 0.4f, 0.1f, 1.3f, 0.2f, kRose, Faded(kPlum))}});
+}
 
 } // namespace
 
 void SetUpLevelAssets(LevelAssets& assets) {
+    SetUpMagicEffects(assets);
     assets.creatureShadowTexture = LoadIfPackaged<Texture>("Textures/shadow");
     assets.chestTexture = LoadIfPackaged<Texture>("Textures/chest");
     assets.mineTexture = LoadIfPackaged<Texture>("Textures/mine");
