@@ -465,6 +465,9 @@ void CreatureController::TakeDamage(CreatureController& attacker) {
     float damage = CalculateDamageFromAttacker(attacker);
     if (props.receivesCriticalHit &&
         RandomBool::Generate(random, attacker.state.criticalHitProbabilityPercentage)) {
+        if (LevelManager* level = levelManager.get()) {
+            level->DisplayCriticalHitText(transform().position());
+        }
         damage *= CRITICAL_HIT_DAMAGE_FACTOR;
     }
     state.health = std::max(0.0f, state.health - damage);

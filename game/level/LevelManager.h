@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Object.h"
 #include "game/core/AbstractManager.h"
@@ -116,6 +117,9 @@ public:
     // A slain monster's share of the hero's supermode charge; a full charge starts over at 0 and
     // makes the supermode usable. A wave of no monsters charges nothing.
     static void ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave);
+
+    // The critical-hit label at a world position; shows nothing until the level has overlay texts.
+    virtual void DisplayCriticalHitText(engine::Vec3) {}
 
 protected:
     // What the level asks of the parts that join it later: the wave manager, the monsters, the

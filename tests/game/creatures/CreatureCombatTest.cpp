@@ -136,6 +136,11 @@ TEST_P(CriticalHits, DoubleTheDamageOnTheVictimsOwnRoll) {
     }
     EXPECT_GE(criticals, GetParam().minimumCriticals);
     EXPECT_LE(criticals, GetParam().maximumCriticals);
+    ASSERT_EQ(level().criticalHitTexts.size(), static_cast<size_t>(criticals))
+        << "one label per critical hit";
+    if (criticals > 0) {
+        EXPECT_EQ(level().criticalHitTexts.back(), victim_->transform().position()) << "shown at the victim";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(CreatureCombatTest, CriticalHits,

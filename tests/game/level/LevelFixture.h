@@ -66,6 +66,9 @@ public:
     std::optional<int> monstersInThisWave;
     int collectedCoins = 0;
     std::vector<std::string> overlayTexts;
+    std::vector<engine::Vec3> criticalHitTexts;
+
+    void DisplayCriticalHitText(engine::Vec3 position) override { criticalHitTexts.push_back(position); }
 
 protected:
     std::optional<int> MonstersInThisWave() const override { return monstersInThisWave; }
