@@ -11,6 +11,7 @@
 #include "engine/render/backend_sdl_renderers.h"
 #include "game/core/Features.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shop/HouseAdPromoOverlay.h"
 
 #include <chrono>
 #include <cstdio>
@@ -107,7 +108,13 @@ int Run(quorvale::CommandLine cl) {
     }
 
     engine::Application app(std::move(platform), std::move(renderer));
-    engine::InstallPlatformServices(app, !cl.headless && !replay);
+    const bool windowed = !cl.headless && !replay;
+    // Without a screen nobody can tap the promo's close button; the default overlay closes by itself.
+    std::unique_ptr<engine::HouseAdOverlay> adOverlay;
+    if (windowed) {
+        adOverlay = std::make_unique<quorvale::HouseAdPromoOverlay>();
+    }
+    engine::InstallPlatformServices(app, windowed, std::move(adOverlay));
     quorvale::RegisterGameScenes(app.scenes());
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
     if (!app.scenes().Has(sceneName)) {
