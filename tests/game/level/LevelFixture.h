@@ -15,6 +15,7 @@
 #include "game/level/TilesManager.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "support/ScopedCreatureClass.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -45,20 +46,6 @@ using StandInHero = StandInCreature<50, false>;
 using StandInMarker = StandInCreature<0, false>;
 using StandInChest = StandInCreature<10, true>;
 class StandInMonster : public StandInCreature<100, false, 2> {};
-
-// Gives an id a class for the life of the object.
-class ScopedCreatureClass {
-public:
-    ScopedCreatureClass(CreatureId id, CreatureSpecification::CreatureClass creatureClass)
-        : id_(id), previous_(CreatureSpecification::SetCreatureClass(id, creatureClass)) {}
-    ~ScopedCreatureClass() { CreatureSpecification::SetCreatureClass(id_, previous_); }
-    ScopedCreatureClass(const ScopedCreatureClass&) = delete;
-    ScopedCreatureClass& operator=(const ScopedCreatureClass&) = delete;
-
-private:
-    CreatureId id_;
-    CreatureSpecification::CreatureClass previous_;
-};
 
 // The level manager with the later parts played by the test.
 class TestLevelManager : public LevelManager {

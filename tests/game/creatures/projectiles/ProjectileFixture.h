@@ -13,6 +13,7 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/UserData.h"
 #include "game/scenes/LevelScene.h"
+#include "support/ScopedCreatureClass.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -50,19 +51,6 @@ public:
         properties.immortal = true;
         return properties;
     }
-};
-
-class ScopedCreatureClass {
-public:
-    ScopedCreatureClass(CreatureId id, CreatureSpecification::CreatureClass creatureClass)
-        : id_(id), previous_(CreatureSpecification::SetCreatureClass(id, creatureClass)) {}
-    ~ScopedCreatureClass() { CreatureSpecification::SetCreatureClass(id_, previous_); }
-    ScopedCreatureClass(const ScopedCreatureClass&) = delete;
-    ScopedCreatureClass& operator=(const ScopedCreatureClass&) = delete;
-
-private:
-    CreatureId id_;
-    CreatureSpecification::CreatureClass previous_;
 };
 
 // The level scene with its packaged assets and real physics, emptied: each test places its own
