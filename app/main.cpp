@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/PreferencesStore.h"
 #include "engine/render/backend_sdl_renderers.h"
 #include "game/core/Features.h"
+#include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shop/HouseAdPromoOverlay.h"
 
@@ -107,6 +109,7 @@ int Run(quorvale::CommandLine cl) {
         }
     }
 
+    engine::PreferencesStore::SetDefaultIntegrityKey(quorvale::AppSettings::kPreferencesIntegrityKey);
     engine::Application app(std::move(platform), std::move(renderer));
     const bool windowed = !cl.headless && !replay;
     // Without a screen nobody can tap the promo's close button; the default overlay closes by itself.

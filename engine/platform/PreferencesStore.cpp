@@ -10,10 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr const char* kAppIntegrityKey = "quorvale-preferences";
+// The application sets its own key from its settings; this one serves tools and tests.
+constexpr const char* kEngineIntegrityKey = "engine-preferences";
 
 std::string& DefaultIntegrityKey() {
-    static std::string key = kAppIntegrityKey;
+    static std::string key = kEngineIntegrityKey;
     return key;
 }
 

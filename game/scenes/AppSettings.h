@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quorvale {
+
+// Settings of the app that are not game rules: kept in one place so that a build for a store can
+// change them without touching the code that uses them.
+struct AppSettings {
+    // Keys the integrity check of the player's stored data. It only stops hand-editing of the file;
+    // changing it makes every stored value read as absent.
+    static constexpr const char* kPreferencesIntegrityKey = "quorvale-preferences";
+};
+
+} // namespace quorvale
