@@ -32,7 +32,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) {
         return nullptr;
     }
@@ -53,14 +53,18 @@ std::vector<GameObject*> Scene::AllObjects() const {
     return all;
 }
 
-void Scene::OnRenamed(GameObject& object, const std::string& oldName) {
-    auto it = byName_.find(oldName);
+void Scene::ForgetName(const std::string& name, GameObject& object) {
+    auto it = byName_.find(name);
     if (it != byName_.end()) {
         std::erase(it->second, &object);
         if (it->second.empty()) {
             byName_.erase(it);
         }
     }
+}
+
+void Scene::OnRenamed(GameObject& object, const std::string& oldName) {
+    ForgetName(oldName, object);
     byName_[object.name()].push_back(&object);
 }
 
@@ -81,7 +85,6 @@ void Scene::Register(Component& c) {
         pendingStart_.push_back(&c);
     }
 }
-
 
 void Scene::RunStarts() {
     // By index: a Start may add components, which start in the same pass.
@@ -369,13 +372,7 @@ void Scene::Adopt(Scene& from, GameObject& root) {
                                [o](const std::unique_ptr<GameObject>& p) { return p.get() == o; });
         objects_.push_back(std::move(*it));
         from.objects_.erase(it);
-        auto named = from.byName_.find(o->name());
-        if (named != from.byName_.end()) {
-            std::erase(named->second, o);
-            if (named->second.empty()) {
-                from.byName_.erase(named);
-            }
-        }
+        from.ForgetName(o->name(), *o);
         byName_[o->name()].push_back(o);
         o->scene_ = this;
     }

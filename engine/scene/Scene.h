@@ -93,6 +93,7 @@ private:
 
     void Register(Component& component);
     void OnRenamed(GameObject& object, const std::string& oldName);
+    void ForgetName(const std::string& name, GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void CollectDoomed(GameObject& object, std::vector<GameObject*>& out);
     void DestroyObjectsNow(const std::vector<GameObject*>& objects);
@@ -105,7 +106,12 @@ private:
     RoutineScheduler* routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    // Looked up by string_view without making a string: scene singletons are found every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;
