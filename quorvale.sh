@@ -18,6 +18,7 @@ usage: ./quorvale.sh COMMAND [ARGS...]
   headless [ARGS]    build release and run the game without a window, e.g. --frames 300
   screenshot FILE    build release and write a headless screenshot of the start scene
   format             run clang-format over the sources
+  check              fail on clang-format differences and on includes that break the layering
 USAGE
 }
 
@@ -88,6 +89,13 @@ bench)
     ;;
 format)
     git ls-files '*.h' '*.cpp' | xargs clang-format -i
+    ;;
+check)
+    ensure_packages
+    git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run -Werror
+    cmake --preset debug >/dev/null
+    tools/check_layers.sh build/debug/layers.txt
+    echo "quorvale.sh: formatting and layering are clean"
     ;;
 -h | --help | help)
     usage

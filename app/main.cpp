@@ -13,6 +13,7 @@
 #include "game/core/Features.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/dev/DevelopmentScenes.h"
 #include "game/shop/HouseAdPromoOverlay.h"
 
 #include <chrono>
@@ -119,6 +120,9 @@ int Run(quorvale::CommandLine cl) {
     }
     engine::InstallPlatformServices(app, windowed, std::move(adOverlay));
     quorvale::RegisterGameScenes(app.scenes());
+    if (!quorvale::Features::Get().isRelease) {
+        quorvale::RegisterDevelopmentScenes(app.scenes());
+    }
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
     if (!app.scenes().Has(sceneName)) {
         return UsageError("unknown scene: " + sceneName +

@@ -7,4 +7,6 @@ struct CountingCounter final : Counter {
 };
 } // namespace
 
-std::unique_ptr<Counter> MakeCounter() { return std::make_unique<CountingCounter>(); }
+std::unique_ptr<Counter> MakeCounter() {
+    return std::make_unique<CountingCounter>();
+}

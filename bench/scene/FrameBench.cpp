@@ -38,11 +38,13 @@ void PlainVirtualLoop(benchmark::State& state) {
 BENCHMARK(PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
 void SceneFrame(benchmark::State& state) {
-    engine::Application app(std::make_unique<engine::NullPlatform>(), std::make_unique<engine::NullRenderer>());
+    engine::Application app(std::make_unique<engine::NullPlatform>(),
+                            std::make_unique<engine::NullRenderer>());
     app.scenes().Register("Bench", [&state](engine::Scene& scene) {
         for (int i = 0; i < kObjects; ++i) {
             auto& c = scene.CreateGameObject("object").AddComponent<CountingComponent>();
-            if (state.range(0)) c.StartRoutine(Idle());
+            if (state.range(0))
+                c.StartRoutine(Idle());
         }
     });
     app.scenes().LoadImmediate("Bench");

@@ -13,9 +13,9 @@ int gTargetFrameRate = 60;
 } // namespace
 
 Application::Application(std::unique_ptr<PlatformBackend> platform, std::unique_ptr<RenderBackend> renderer)
-    : platform_(std::move(platform)), renderer_(std::move(renderer)), screenSize_(platform_->screenSize()),
-      previous_(gCurrent) {
+    : platform_(std::move(platform)), renderer_(std::move(renderer)), previous_(gCurrent) {
     gCurrent = this;
+    scenes_.SetScreenSize(platform_->screenSize());
     Time::Reset();
     Input::Reset();
 }
@@ -82,7 +82,7 @@ void Application::HandleWindowEvents(const std::vector<InputEvent>& events) {
             break;
         }
         case InputEvent::Type::Resize:
-            screenSize_ = e.amount;
+            scenes_.SetScreenSize(e.amount);
             break;
         case InputEvent::Type::Quit:
             quitRequested_ = true;
@@ -122,7 +122,7 @@ void Application::RunFrame(float unscaledSeconds) {
     scene.RunUpdate();
     scenes_.routines().ResumeFrameWaits();
     scene.RunLateUpdate();
-    renderer_->Render(scene, screenSize_);
+    renderer_->Render(scene, scenes_.screenSize());
     scenes_.routines().ResumeEndOfFrame();
     scene.RunDeferredDestruction();
 }

@@ -26,7 +26,7 @@ public:
     PlatformBackend& platform() { return *platform_; }
     RenderBackend& renderer() { return *renderer_; }
     void SetRenderer(std::unique_ptr<RenderBackend> renderer) { renderer_ = std::move(renderer); }
-    Vec2 screenSize() const { return screenSize_; }
+    Vec2 screenSize() const { return scenes_.screenSize(); }
     bool focused() const { return focused_; }
 
     // Runs frames until Quit is requested or maxFrames have run (0: no limit). Returns the frames run.
@@ -53,7 +53,6 @@ private:
     SceneManager scenes_;
     FrameObserver observer_;
     std::vector<FocusListener> focusListeners_;
-    Vec2 screenSize_;
     double fixedAccumulator_ = 0.0;
     bool focused_ = true;
     bool quitRequested_ = false;

@@ -1,24 +1,24 @@
 #include "engine/render/Camera.h"
 
-#include "engine/app/Application.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine {
 
 Camera* Camera::main() {
-    Application* app = Application::Current();
-    if (app == nullptr) {
+    SceneManager* scenes = SceneManager::Current();
+    if (scenes == nullptr) {
         return nullptr;
     }
-    RenderWorld* world = app->scenes().active().GetSystem<RenderWorld>();
+    RenderWorld* world = scenes->active().GetSystem<RenderWorld>();
     return world ? world->mainCamera() : nullptr;
 }
 
 CameraView Camera::view() const {
-    Application* app = Application::Current();
-    return ViewFor(app ? app->screenSize() : Vec2{1280.0f, 720.0f});
+    const SceneManager* scenes = SceneManager::Current();
+    return ViewFor(scenes ? scenes->screenSize() : Vec2{1280.0f, 720.0f});
 }
 
 CameraView Camera::ViewFor(Vec2 screenSize) const {

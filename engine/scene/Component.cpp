@@ -17,7 +17,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_->activeInHierarchy();
 }
 
-void Component::RefreshRuns() { runs_ = started_ && enabled_ && !dying_ && gameObject_->activeInHierarchy(); }
+void Component::RefreshRuns() {
+    runs_ = started_ && enabled_ && !dying_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {

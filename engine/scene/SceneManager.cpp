@@ -79,6 +79,13 @@ void SceneManager::Replace(const std::string& name) {
     std::unique_ptr<Scene> old = std::exchange(active_, std::move(next));
     old.reset();
     builders_.at(name)(*active_);
+    for (const Builder& addition : additions_) {
+        addition(*active_);
+    }
+}
+
+void SceneManager::AddToEveryScene(Builder addition) {
+    additions_.push_back(std::move(addition));
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {

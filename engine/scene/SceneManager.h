@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 
@@ -30,6 +31,9 @@ public:
     static SceneManager* Current();
 
     void Register(std::string name, Builder builder);
+    // Runs after the builder of every scene loaded from now on, in the order of addition: for tools
+    // that every scene carries.
+    void AddToEveryScene(Builder addition);
     bool Has(const std::string& name) const;
     std::vector<std::string> SceneNames() const;
 
@@ -49,15 +53,22 @@ public:
     // Finds an active object of that name in the active scene.
     static GameObject* Find(std::string_view name);
 
+    // The size in pixels of the screen the scenes are shown on; whoever presents them keeps it
+    // current, so cameras and canvases need not know who that is.
+    Vec2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+
 private:
     void Replace(const std::string& name);
 
     RoutineScheduler routines_;
     std::map<std::string, Builder> builders_;
+    std::vector<Builder> additions_;
     std::unique_ptr<Scene> active_;
     std::shared_ptr<SceneLoad> pending_;
     std::vector<Weak<GameObject>> survivors_;
     SceneManager* previousCurrent_;
+    Vec2 screenSize_{1280.0f, 720.0f};
 };
 
 } // namespace engine

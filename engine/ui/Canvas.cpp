@@ -1,10 +1,10 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/app/Application.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiPainter.h"
@@ -60,8 +60,8 @@ UiPlacement Canvas::RootPlacementFor(Vec2 screenSize) {
 }
 
 Vec2 Canvas::CurrentScreenSize() {
-    if (const Application* app = Application::Current()) {
-        return app->screenSize();
+    if (const SceneManager* scenes = SceneManager::Current()) {
+        return scenes->screenSize();
     }
     return kReferenceResolution;
 }

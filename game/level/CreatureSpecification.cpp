@@ -4,9 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/creatures/CreatureController.h"
-#include "game/creatures/projectiles/ArrowProjectile.h"
-#include "game/creatures/projectiles/MagicProjectile.h"
-#include "game/creatures/projectiles/ShurikenProjectile.h"
 
 #include <array>
 #include <string>
@@ -15,60 +12,10 @@
 namespace quorvale {
 namespace {
 
-struct ClassRow {
-    CreatureId id;
-    CreatureSpecification::CreatureClass creatureClass;
-};
-
-// One row per id. A row without a class stands for a kind whose class is not part of the game yet:
-// its records are skipped like those of an unknown id.
-constexpr std::array<ClassRow, kCreatureIdCount> kClasses{{
-    {CreatureId::PLAYER, nullptr},          // PlayerCreature
-    {CreatureId::ZOMBIE_MONSTER, nullptr},  // ZombieMonster
-    {CreatureId::SPIDER_MONSTER, nullptr},  // SpiderMonster
-    {CreatureId::CHEST, nullptr},           // ChestCreature
-    {CreatureId::BOMB_ITEM, nullptr},       // BombItem
-    {CreatureId::MINE_ITEM, nullptr},       // MineItem
-    {CreatureId::MONSTER_SPAWNER, nullptr}, // MonsterSpawnerCreature
-    {CreatureId::CHEST_SPAWNER, nullptr},   // ChestSpawnerCreature
-    {CreatureId::HEART_ITEM, nullptr},      // HeartItem
-    {CreatureId::BOMB, nullptr},            // BombCreature
-    {CreatureId::SPAWN, nullptr},           // SpawnCreature
-    {CreatureId::ARROW_PROJECTILE, &CreatureSpecification::Attach<ArrowProjectile>},
-    {CreatureId::MAGIC_PROJECTILE, &CreatureSpecification::Attach<MagicProjectile>},
-    {CreatureId::SHURIKEN_PROJECTILE, &CreatureSpecification::Attach<ShurikenProjectile>},
-    {CreatureId::DESTROYABLE_STONE, nullptr},      // DestroyableStoneCreature
-    {CreatureId::COIN_ITEM_1, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_2, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_3, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_4, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_5, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_6, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::COIN_ITEM_7, nullptr},            // CoinItem, the id tells the value
-    {CreatureId::MINE, nullptr},                   // MineCreature
-    {CreatureId::DESTROYABLE_STONE_ITEM, nullptr}, // DestroyableStoneItem
-    {CreatureId::SKELETON_MONSTER, nullptr},       // SkeletonMonster
-    {CreatureId::SPEED_ZOMBIE_MONSTER, nullptr},   // SpeedZombieMonster
-}};
-
-constexpr bool RowsFollowTheIds() {
-    for (size_t i = 0; i < kClasses.size(); ++i) {
-        if (static_cast<size_t>(kClasses[i].id) != i) {
-            return false;
-        }
-    }
-    return true;
-}
-static_assert(RowsFollowTheIds(), "the class table is indexed by the id's value");
-
+// Every id starts without a class; the libraries of the kinds fill in theirs (see
+// RegisterCreatureClasses), so the level needs none of them to build.
 std::array<CreatureSpecification::CreatureClass, kCreatureIdCount>& Classes() {
-    static std::array<CreatureSpecification::CreatureClass, kCreatureIdCount> classes = [] {
-        std::array<CreatureSpecification::CreatureClass, kCreatureIdCount> table{};
-        for (const ClassRow& row : kClasses) {
-            table[static_cast<size_t>(row.id)] = row.creatureClass;
-        }
-        return table;
-    }();
+    static std::array<CreatureSpecification::CreatureClass, kCreatureIdCount> classes{};
     return classes;
 }
 

@@ -22,7 +22,8 @@ public:
         return object.AddComponent<T>();
     }
 
-    // Null for an id without a class, including every value outside the enumeration.
+    // Null for an id without a class, including every value outside the enumeration. An id has the
+    // class its kind's library registered, and none before.
     static CreatureClass GetCreatureClass(CreatureId id);
     // Gives an id another class and returns the one it had; a test puts its stand-ins in this way.
     static CreatureClass SetCreatureClass(CreatureId id, CreatureClass creatureClass);

@@ -9,7 +9,7 @@ namespace quorvale {
 // screen and the menu exist.
 inline constexpr const char* kStartSceneName = kLevelSceneName;
 
-// Registers the builder of every scene of the game by its name.
+// Registers the builder of every scene of the game by its name, and the classes of the creatures.
 void RegisterGameScenes(engine::SceneManager& scenes);
 
 } // namespace quorvale

@@ -101,7 +101,7 @@ TEST(PreferencesStoreReliability, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewVa
     std::error_code error;
     const bool inMemory = std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0;
     quorvale::testing::TemporaryDirectory directory(inMemory ? std::filesystem::path("/dev/shm")
-                                                   : std::filesystem::temp_directory_path());
+                                                             : std::filesystem::temp_directory_path());
     const std::filesystem::path file = directory.path() / PreferencesStore::kFileName;
     Random random(2024);
     long done = 0;

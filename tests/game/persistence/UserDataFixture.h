@@ -2,8 +2,8 @@
 
 #include "engine/platform/PreferencesStore.h"
 #include "game/core/Features.h"
-#include "support/TemporaryDirectory.h"
 #include "game/persistence/UserData.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

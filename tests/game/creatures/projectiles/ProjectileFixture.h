@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFixture.h"
 #include "game/core/Features.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/projectiles/ProjectileClasses.h"
 #include "game/creatures/projectiles/ProjectileData.h"
 #include "game/level/CreatureSpecification.h"
 #include "game/level/CreaturesManager.h"
@@ -66,6 +67,7 @@ protected:
         Features::SetActive(Features::DEBUG);
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();
         UserData::Get().Load();
+        RegisterProjectileClasses();
         BuildLevelScene(app.scene());
         level_ = app.scene().Find("LevelManager")->GetComponent<LevelManager>();
         level_->Clear();

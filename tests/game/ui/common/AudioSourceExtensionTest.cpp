@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "support/TemporaryDirectory.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/common/AudioSourceExtension.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Features.h"
 #include "game/creatures/projectiles/MagicProjectile.h"
+#include "game/creatures/projectiles/ProjectileClasses.h"
 #include "game/creatures/projectiles/ProjectileCreature.h"
 #include "game/level/LevelAssets.h"
 #include "game/persistence/UserData.h"
@@ -64,6 +65,7 @@ TEST(ArenaScene, ShowsProjectilesABurstAndASmokeDeathMidFight) {
     {
         engine::Application app(std::make_unique<engine::NullPlatform>(screen),
                                 std::make_unique<engine::SdlSoftwareRenderer>(screen));
+        RegisterProjectileClasses();
         app.scenes().Register(kArenaSceneName, BuildArenaScene);
         ASSERT_TRUE(app.scenes().LoadImmediate(kArenaSceneName));
         bool seen = false;
