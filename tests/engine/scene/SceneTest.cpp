@@ -171,5 +171,18 @@ TEST(SceneManager, LoadReplacesTheSceneAtTheNextFrameAndKeepsSurvivors) {
     EXPECT_EQ(h.app.scenes().LoadAsync("Nowhere"), nullptr);
 }
 
+TEST(SceneManager, AdditionsForEverySceneRunAfterEachBuilderInTheirOrder) {
+    EventLog log;
+    HeadlessApp h;
+    h.app.scenes().Register("A", [&log](Scene& s) { log.push_back("build " + s.name()); });
+    h.app.scenes().Register("B", [&log](Scene& s) { log.push_back("build " + s.name()); });
+    h.app.scenes().AddToEveryScene([&log](Scene& s) { log.push_back("tools " + s.name()); });
+    h.app.scenes().AddToEveryScene([&log](Scene& s) { log.push_back("overlay " + s.name()); });
+    h.app.scenes().LoadImmediate("A");
+    h.app.scenes().LoadAsync("B");
+    h.Step();
+    EXPECT_EQ(log, (EventLog{"build A", "tools A", "overlay A", "build B", "tools B", "overlay B"}));
+}
+
 } // namespace
 } // namespace engine
