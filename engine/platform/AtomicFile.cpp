@@ -1,9 +1,9 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -80,33 +80,54 @@ bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& c
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         error = Reason("cannot replace", path);
+        ::unlink(temporary.c_str());
         return false;
     }
     FlushDirectory(path.parent_path());
     return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t maxBytes,
+                                            std::string* problem) {
+    std::string ignored;
+    std::string& why = problem != nullptr ? *problem : ignored;
+    why.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            why = std::string("cannot be opened: ") + std::strerror(errno);
+        }
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "is not a file";
+        ::close(fd);
         return std::nullopt;
     }
     std::string contents;
     char buffer[4096];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (contents.size() + n > maxBytes) {
-            std::fclose(file);
-            return std::nullopt;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        contents.append(buffer, n);
+        if (n < 0) {
+            why = std::string("cannot be read: ") + std::strerror(errno);
+            break;
+        }
+        if (n == 0) {
+            ::close(fd);
+            return contents;
+        }
+        if (contents.size() + static_cast<size_t>(n) > maxBytes) {
+            why = "is larger than " + std::to_string(maxBytes) + " bytes";
+            break;
+        }
+        contents.append(buffer, static_cast<size_t>(n));
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        return std::nullopt;
-    }
-    return contents;
+    ::close(fd);
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -16,11 +16,14 @@ public:
     static std::filesystem::path BackupPath(const std::filesystem::path& path);
 
     // With keepBackup, the current file becomes the backup just before the new one takes its place.
-    // False with a reason in `error` when the disk refuses; the old file is then untouched.
+    // False with a reason in `error` when the disk refuses; the old files are then untouched and the
+    // temporary file is gone.
     static bool Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
                         std::string& error);
-    // The whole file, or nothing when it does not exist, cannot be read or exceeds maxBytes.
-    static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes);
+    // The whole file, or nothing when it does not exist, cannot be read or exceeds maxBytes. When
+    // the file is there but cannot be used, `problem` (if given) says why; else it is left empty.
+    static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string* problem = nullptr);
 };
 
 } // namespace engine

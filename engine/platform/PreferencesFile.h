@@ -24,6 +24,9 @@ public:
         PreferenceEntries entries;
         // One line per entry that was left out because it was changed or cannot be read.
         std::vector<std::string> problems;
+
+        // Whole, and every entry passed its check: nothing was lost on the way.
+        bool Undamaged() const { return intact && problems.empty(); }
     };
 
     static std::string Write(const PreferenceEntries& entries, const KeyedHash& hash);

@@ -5,7 +5,9 @@
 #include "engine/platform/Device.h"
 
 #include <memory>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -25,6 +27,38 @@ void Warn(const std::string& message) {
 template <class T> const T* Find(const PreferenceEntries& entries, const std::string& key) {
     auto it = entries.find(key);
     return it == entries.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// One of the store's two files as found on the disk.
+struct Reading {
+    // Something is there, whether or not it can be read.
+    bool present = false;
+    // Why the file cannot be taken whole; empty when it can.
+    std::string fault;
+    PreferencesFile::Contents contents;
+};
+
+Reading ReadFromDisk(const std::filesystem::path& file, const KeyedHash& hash) {
+    Reading reading;
+    std::string problem;
+    const std::optional<std::string> text =
+        AtomicFile::Read(file, PreferencesStore::kMaximumFileBytes, &problem);
+    reading.present = text.has_value() || !problem.empty();
+    if (!text) {
+        reading.fault = problem;
+        return reading;
+    }
+    reading.contents = PreferencesFile::Read(*text, hash);
+    const std::vector<std::string>& problems = reading.contents.problems;
+    if (!reading.contents.intact) {
+        reading.fault = "is damaged";
+    } else if (!problems.empty()) {
+        reading.fault = "is damaged: " + problems.front();
+        if (problems.size() > 1) {
+            reading.fault += " (and " + std::to_string(problems.size() - 1) + " more)";
+        }
+    }
+    return reading;
 }
 
 } // namespace
@@ -64,81 +98,110 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
     return value ? *value : defaultValue;
 }
 
-void PreferencesStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
-}
-
-void PreferencesStore::SetBool(const std::string& key, bool value) {
-    Set(key, value);
-}
-
-void PreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
-
 bool PreferencesStore::HasKey(const std::string& key) const {
     return entries_.count(key) != 0;
 }
 
-void PreferencesStore::DeleteKey(const std::string& key) {
-    if (entries_.erase(key) != 0) {
-        Save();
-    }
+bool PreferencesStore::SetInt(const std::string& key, int value) {
+    PreferenceChanges changes;
+    changes.SetInt(key, value);
+    return Apply(changes);
 }
 
-void PreferencesStore::DeleteAll() {
+bool PreferencesStore::SetBool(const std::string& key, bool value) {
+    PreferenceChanges changes;
+    changes.SetBool(key, value);
+    return Apply(changes);
+}
+
+bool PreferencesStore::SetString(const std::string& key, const std::string& value) {
+    PreferenceChanges changes;
+    changes.SetString(key, value);
+    return Apply(changes);
+}
+
+bool PreferencesStore::DeleteKey(const std::string& key) {
+    PreferenceChanges changes;
+    changes.DeleteKey(key);
+    return Apply(changes);
+}
+
+bool PreferencesStore::DeleteAll() {
     entries_.clear();
-    Save();
+    return Save();
 }
 
-void PreferencesStore::Set(const std::string& key, PreferenceValue value) {
-    auto it = entries_.find(key);
-    if (it != entries_.end() && it->second == value) {
-        return;
+bool PreferencesStore::Apply(const PreferenceChanges& changes) {
+    bool changed = false;
+    for (const auto& [key, change] : changes.changes()) {
+        if (!change) {
+            changed = entries_.erase(key) != 0 || changed;
+            continue;
+        }
+        auto it = entries_.find(key);
+        if (it == entries_.end() || it->second != *change) {
+            entries_.insert_or_assign(key, *change);
+            changed = true;
+        }
     }
-    entries_[key] = std::move(value);
-    Save();
+    // A write that changes nothing still brings a lagging file up to date.
+    return changed || unsaved_ ? Save() : true;
 }
 
 void PreferencesStore::Load() {
     entries_.clear();
-    fileIsGood_ = false;
-    const std::filesystem::path backup = AtomicFile::BackupPath(file_);
-    std::optional<std::string> text = AtomicFile::Read(file_, kMaximumFileBytes);
-    PreferencesFile::Contents contents;
-    if (text) {
-        contents = PreferencesFile::Read(*text, hash_);
-        fileIsGood_ = contents.intact;
-    }
-    if (!contents.intact) {
-        std::optional<std::string> backupText = AtomicFile::Read(backup, kMaximumFileBytes);
-        if (text) {
-            Warn(file_.string() + " is damaged; reading the backup");
-        }
-        if (backupText) {
-            contents = PreferencesFile::Read(*backupText, hash_);
-            if (!contents.intact) {
-                Warn(backup.string() + " is damaged too; starting empty");
-            }
-        } else if (text) {
-            Warn("there is no backup; starting empty");
-        }
-    }
-    for (const std::string& problem : contents.problems) {
-        Warn(problem + "; it reads as absent");
-    }
-    entries_ = std::move(contents.entries);
-}
-
-void PreferencesStore::Save() {
-    std::error_code ignored;
-    std::filesystem::create_directories(file_.parent_path(), ignored);
-    std::string error;
-    if (!AtomicFile::Replace(file_, PreferencesFile::Write(entries_, hash_), fileIsGood_, error)) {
-        Warn("the change is kept for this run only: " + error);
+    const Reading main = ReadFromDisk(file_, hash_);
+    fileIsGood_ = main.present && main.fault.empty();
+    if (fileIsGood_) {
+        entries_ = main.contents.entries;
         return;
     }
-    fileIsGood_ = true;
+    // A missing file beside a backup is a save stopped between its two renames: nothing to warn of.
+    const std::filesystem::path backupFile = AtomicFile::BackupPath(file_);
+    const Reading backup = ReadFromDisk(backupFile, hash_);
+    if (main.present) {
+        Warn(file_.string() + " " + main.fault +
+             (backup.present ? "; reading the backup" : "; there is no backup"));
+    }
+    if (backup.present && backup.fault.empty()) {
+        entries_ = backup.contents.entries;
+        return;
+    }
+    if (backup.present) {
+        Warn(backupFile.string() + " " + backup.fault + (main.present ? " too" : ""));
+    }
+    // Neither file is whole: what still passes its check is better than nothing.
+    const Reading* best = main.contents.intact ? &main : backup.contents.intact ? &backup : nullptr;
+    if (best == nullptr) {
+        if (main.present || backup.present) {
+            Warn("starting empty");
+        }
+        return;
+    }
+    for (const std::string& problem : best->contents.problems) {
+        Warn(problem + "; it reads as absent");
+    }
+    entries_ = best->contents.entries;
+}
+
+bool PreferencesStore::Save() {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    const std::string text = PreferencesFile::Write(entries_, hash_);
+    std::string error;
+    // A file the store could not read back would lose everything at the next start.
+    if (text.size() > kMaximumFileBytes) {
+        error = "the store would be larger than " + std::to_string(kMaximumFileBytes) + " bytes";
+    } else if (AtomicFile::Replace(file_, text, fileIsGood_, error)) {
+        fileIsGood_ = true;
+        unsaved_ = false;
+        saveError_.clear();
+        return true;
+    }
+    unsaved_ = true;
+    saveError_ = error;
+    Warn("the change is kept for this run only: " + error);
+    return false;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/KeyedHash.h"
+#include "engine/platform/PreferenceChanges.h"
 #include "engine/platform/PreferencesFile.h"
 
 #include <filesystem>
@@ -10,8 +11,9 @@ namespace engine {
 
 // Int, bool and string entries by key, kept in one file whose values are obscured and covered by
 // a keyed hash. Every change is written at once and atomically, and the last good file is kept as
-// the backup. A damaged file falls back to the backup; an entry changed outside the game reads as
-// absent, with a warning. Main thread only.
+// the backup. A damaged file (cut off, over the size limit, or with an entry that fails its check)
+// falls back to the backup when the backup is whole; when neither is, the entries that still pass
+// their check are kept and the others read as absent. Both come with a warning. Main thread only.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "preferences.dat";
@@ -30,26 +32,37 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     bool GetBool(const std::string& key, bool defaultValue = false) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    // A write replaces an entry of any type under that key.
-    void SetInt(const std::string& key, int value);
-    void SetBool(const std::string& key, bool value);
-    void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
-    void DeleteKey(const std::string& key);
-    void DeleteAll();
+
+    // Every writer returns whether the file now holds the store. When the disk refuses, the change
+    // is kept in memory for this run, the failure is logged, and the next write that fits saves it
+    // with everything else. A write replaces an entry of any type under that key.
+    bool SetInt(const std::string& key, int value);
+    bool SetBool(const std::string& key, bool value);
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // All the changes in one replace of the file.
+    bool Apply(const PreferenceChanges& changes);
+
+    // The last write could not be saved, so the file lags behind what this store reads.
+    bool unsaved() const { return unsaved_; }
+    // Why the last write could not be saved; empty after a write that could.
+    const std::string& saveError() const { return saveError_; }
 
     const std::filesystem::path& file() const { return file_; }
 
 private:
     void Load();
-    void Set(const std::string& key, PreferenceValue value);
-    void Save();
+    bool Save();
 
     std::filesystem::path file_;
     KeyedHash hash_;
     PreferenceEntries entries_;
     // Only a file that read as whole may become the backup; a damaged one is simply replaced.
     bool fileIsGood_ = false;
+    bool unsaved_ = false;
+    std::string saveError_;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PreferencesStore.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -129,6 +134,143 @@ TEST(PreferencesStoreReliability, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewVa
     std::printf("%d rounds, %ld writes, %d kills after a write that was not reported yet\n", rounds, done,
                 caughtAfterAnUnreportedWrite);
     EXPECT_GE(rounds, 50) << "the writer should have been killed at many moments";
+}
+
+// A way to run out of disk space: set up before the store is written, used up before the save that
+// must fail, lifted before the save that must succeed.
+struct DiskLimit {
+    const char* name;
+    bool (*prepare)(const std::filesystem::path& directory);
+    void (*exhaust)(const std::filesystem::path& directory, size_t fileBytes);
+    void (*lift)(const std::filesystem::path& directory);
+};
+
+std::filesystem::path FillerOf(const std::filesystem::path& directory) {
+    return directory / "filler";
+}
+
+// A tmpfs of 64 KiB over the directory, in a mount namespace of the process's own.
+bool MountASmallDisk(const std::filesystem::path& directory) {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=64k") == 0;
+}
+
+void FillTheDisk(const std::filesystem::path& directory, size_t) {
+    const int fd = ::open(FillerOf(directory).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const std::string block(4096, 'f');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    ::close(fd);
+}
+
+void EmptyTheDisk(const std::filesystem::path& directory) {
+    std::filesystem::remove(FillerOf(directory));
+}
+
+// Past the limit a write fails with EFBIG instead of raising the signal.
+bool IgnoreTheSizeSignal(const std::filesystem::path&) {
+    return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}
+
+void LimitTheFileSize(const std::filesystem::path&, size_t fileBytes) {
+    const rlimit limit{static_cast<rlim_t>(fileBytes + 64), RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void LiftTheFileSizeLimit(const std::filesystem::path&) {
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &none);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    return AtomicFile::Read(file, PreferencesStore::kMaximumFileBytes).value_or("(none)");
+}
+
+// Checked in a child process, because the limits it sets must not reach the rest of the tests.
+// Returns the faults found, one per line, or "skipped" when the limit cannot be set up here.
+std::string FullDiskFaults(const std::filesystem::path& directory, const DiskLimit& limit) {
+    std::string faults;
+    const auto check = [&faults](bool held, const std::string& what) {
+        if (!held) {
+            faults += what + "\n";
+        }
+    };
+    const std::filesystem::path file = directory / PreferencesStore::kFileName;
+    if (!limit.prepare(directory)) {
+        return "skipped";
+    }
+    PreferencesStore store(file, kIntegrityKey);
+    store.SetInt("coins", 100);
+    store.SetInt("coins", 250);
+    const std::string before = ReadAll(file);
+    const std::string backupBefore = ReadAll(AtomicFile::BackupPath(file));
+    limit.exhaust(directory, before.size());
+
+    LogCapture log;
+    PreferenceChanges changes;
+    changes.SetInt("coins", 300);
+    changes.SetString("name", std::string(8192, 'n'));
+    check(!store.Apply(changes), "the save was reported as written");
+    check(store.unsaved() && !store.saveError().empty(), "the store does not know it is behind");
+    check(log.Contains(LogLevel::Warning, "kept for this run only"), "the failure was not logged");
+    check(store.GetInt("coins") == 300, "the change is not kept in memory");
+    check(ReadAll(file) == before, "the file changed");
+    check(ReadAll(AtomicFile::BackupPath(file)) == backupBefore, "the backup changed");
+    check(!std::filesystem::exists(AtomicFile::TemporaryPath(file)), "the temporary file was left behind");
+    check(PreferencesStore(file, kIntegrityKey).GetInt("coins") == 250, "the old values do not read");
+
+    limit.lift(directory);
+    check(store.SetBool("music", false), "the next save that fits failed");
+    const PreferencesStore reopened(file, kIntegrityKey);
+    check(reopened.GetInt("coins") == 300 && reopened.GetString("name").size() == 8192 &&
+              !reopened.GetBool("music", true),
+          "the next save did not write the change");
+    check(!store.unsaved(), "the store still counts itself behind");
+    return faults;
+}
+
+std::string InAChild(const std::function<std::string()>& work) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        Log::SetSink(nullptr);
+        const std::string result = work();
+        const ssize_t written = ::write(pipeEnds[1], result.data(), result.size());
+        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n = 0; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        result.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child died";
+}
+
+TEST(PreferencesStoreReliability, AFullDiskKeepsTheOldFilesAndTheNextSaveThatFitsWritesTheChange) {
+    const DiskLimit limits[] = {
+        {"a full tmpfs", MountASmallDisk, FillTheDisk, EmptyTheDisk},
+        {"a file-size limit", IgnoreTheSizeSignal, LimitTheFileSize, LiftTheFileSizeLimit},
+    };
+    int tried = 0;
+    for (const DiskLimit& each : limits) {
+        quorvale::testing::TemporaryDirectory directory;
+        const std::string faults = InAChild([&] { return FullDiskFaults(directory.path(), each); });
+        if (faults == "skipped") {
+            std::printf("%s cannot be set up here\n", each.name);
+            continue;
+        }
+        ++tried;
+        EXPECT_EQ(faults, "") << each.name;
+    }
+    EXPECT_GE(tried, 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace engine {
@@ -95,7 +96,7 @@ TEST_F(PreferencesStoreTest, ATruncatedFileFallsBackToTheBackupAtEveryLength) {
     }
 }
 
-TEST_F(PreferencesStoreTest, RandomBytesReadAsTheBackupOrAsAnEmptyStore) {
+TEST_F(PreferencesStoreTest, RandomBytesReadAsTheBackup) {
     WriteOldThenNew();
     Random random(3);
     for (int round = 0; round < 50; ++round) {
@@ -103,19 +104,15 @@ TEST_F(PreferencesStoreTest, RandomBytesReadAsTheBackupOrAsAnEmptyStore) {
         for (char& c : bytes) {
             c = static_cast<char>(random.Next(256));
         }
-        LogCapture log;
-        if (round % 2 == 0) {
-            WriteFile(file(), bytes);
-            ExpectOld(Open());
-            continue;
+        // Odd rounds: a whole file around one line of garbage, an entry that cannot be read.
+        if (round % 2 == 1) {
+            std::erase(bytes, '\n');
+            bytes = "QUORVALE-PREFERENCES 1\n" + bytes + "\nEND 1\n";
         }
-        // A whole file around one line of garbage: the line is an unreadable entry.
-        std::erase(bytes, '\n');
-        WriteFile(file(), "QUORVALE-PREFERENCES 1\n" + bytes + "\nEND 1\n");
-        PreferencesStore store = Open();
-        EXPECT_FALSE(store.HasKey("coins"));
-        EXPECT_FALSE(store.HasKey("name"));
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "reads as absent"));
+        WriteFile(file(), bytes);
+        LogCapture log;
+        ExpectOld(Open());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged")) << "round " << round;
     }
     WriteFile(file(), "\x01\x02 not a store");
     WriteFile(AtomicFile::BackupPath(file()), "QUORVALE-PREFERENCES 1\nEND 3\n");
@@ -128,21 +125,87 @@ TEST_F(PreferencesStoreTest, RandomBytesReadAsTheBackupOrAsAnEmptyStore) {
     EXPECT_EQ(Open().GetInt("coins"), 5) << "a damaged store is replaced by the next write";
 }
 
-TEST_F(PreferencesStoreTest, AHandEditedValueReadsAsAbsentAndTheRestStays) {
+TEST_F(PreferencesStoreTest, AnyFlippedBitOfAnEntryFallsBackToTheWholeBackup) {
+    WriteOldThenNew();
+    const std::string whole = ReadFile(file());
+    // The first entry line is "coins" (entries are sorted).
+    const size_t begin = whole.find('\n') + 1;
+    const size_t end = whole.find('\n', begin);
+    for (size_t at = begin; at < end; ++at) {
+        for (int bit : {0, 1}) {
+            std::string rotten = whole;
+            rotten[at] = static_cast<char>(rotten[at] ^ (1 << bit));
+            WriteFile(file(), rotten);
+            LogCapture log;
+            ExpectOld(Open());
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "is damaged")) << "byte " << at << " bit " << bit;
+        }
+    }
+}
+
+TEST_F(PreferencesStoreTest, WithoutAWholeBackupOnlyTheBadEntryReadsAsAbsent) {
     WriteOldThenNew();
     std::string text = ReadFile(file());
-    // The first entry line is "coins" (entries are sorted); change one digit of its value.
     const size_t line = text.find('\n') + 1;
     const size_t value = text.find(' ', text.find(' ', line) + 1) + 1;
     text[value] = text[value] == '0' ? '1' : '0';
     WriteFile(file(), text);
+    std::filesystem::remove(AtomicFile::BackupPath(file()));
 
     LogCapture log;
     PreferencesStore store = Open();
     EXPECT_FALSE(store.HasKey("coins"));
-    EXPECT_EQ(store.GetInt("coins", -1), -1);
-    EXPECT_EQ(store.GetString("name"), "new") << "the file itself is whole, so the backup is not used";
+    EXPECT_EQ(store.GetString("name"), "new");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "`coins` was changed outside the game"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "there is no backup"));
+
+    // A damaged file never becomes the backup.
+    store.SetInt("coins", 7);
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::BackupPath(file())));
+    EXPECT_EQ(Open().GetInt("coins"), 7);
+}
+
+TEST_F(PreferencesStoreTest, AFileThatCannotBeReadFallsBackWithAWarning) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* warning;
+        bool saveWorks;
+    };
+    const Case cases[] = {
+        {"over the size limit",
+         [](const std::filesystem::path& f) {
+             WriteFile(f, "QUORVALE-PREFERENCES 1\n" + std::string(PreferencesStore::kMaximumFileBytes, 'x'));
+         },
+         "is larger than 4194304 bytes; reading the backup", true},
+        {"a directory in its place",
+         [](const std::filesystem::path& f) {
+             std::filesystem::remove(f);
+             std::filesystem::create_directories(f / "inside");
+         },
+         "is not a file; reading the backup", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file());
+        std::filesystem::remove(AtomicFile::BackupPath(file()));
+        WriteOldThenNew();
+        c.spoil(file());
+        LogCapture log;
+        PreferencesStore store = Open();
+        ExpectOld(store);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+
+        EXPECT_EQ(store.SetInt("coins", 9), c.saveWorks);
+        EXPECT_EQ(store.unsaved(), !c.saveWorks);
+        EXPECT_EQ(store.GetInt("coins"), 9) << "kept in memory either way";
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(file())));
+        EXPECT_EQ(PreferencesStore(AtomicFile::BackupPath(file()), kKey).GetInt("coins"), 250);
+        if (!c.saveWorks) {
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "kept for this run only"));
+            EXPECT_NE(store.saveError().find(file().string()), std::string::npos) << store.saveError();
+        }
+    }
 }
 
 TEST_F(PreferencesStoreTest, AnotherIntegrityKeyReadsEveryEntryAsChanged) {
