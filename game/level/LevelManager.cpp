@@ -159,8 +159,7 @@ engine::Routine LevelManager::GameOverSequence() {
     if (engine::AudioSource* music = InGameMusic()) {
         music->Stop();
     }
-    userData->ModifyCoinAmount(CollectedCoins());
-    highscore = userData->UpdateMapScore(levelId, score);
+    highscore = userData->FinishRound(levelId, CollectedCoins(), score);
     co_await engine::Wait(GAME_OVER_DELAY_SECONDS);
     engine::Time::SetTimeScale(0.0f);
     gameOverAction.OnAction();

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace quorvale {
 namespace {
@@ -250,19 +252,15 @@ void UserData::SaveSelectedHero(HeroId id) {
 }
 
 void UserData::SaveHeroData(const HeroData& data) {
-    SaveHeroLevel(data.id, data.level);
-    SaveHeroUnlocked(data.id, data.unlocked);
-    SaveHeroXp(data.id, data.xp);
-    for (UpgradeId upgrade : UPGRADES) {
-        SaveUpgradeLevel(data.id, upgrade, data.GetUpgradeLevel(upgrade));
-    }
-    Load();
+    engine::PreferenceChanges changes;
+    AddHeroData(changes, data);
+    Commit(changes);
 }
 
 void UserData::SaveMapData(const MapData& data) {
-    SaveMapHighscore(data.id, data.highscore);
-    SaveMapUnlocked(data.id, data.unlocked);
-    Load();
+    engine::PreferenceChanges changes;
+    AddMapData(changes, data);
+    Commit(changes);
 }
 
 bool UserData::BuyIfPossible(int price) {
@@ -274,53 +272,123 @@ bool UserData::BuyIfPossible(int price) {
 }
 
 bool UserData::UnlockHero(HeroId id) {
-    if (heroData.at(id).unlocked || !BuyIfPossible(HeroSpecification::GetUnlockPrice(id))) {
+    const int price = HeroSpecification::GetUnlockPrice(id);
+    if (heroData.at(id).unlocked || !CanBuy(price)) {
         return false;
     }
-    HeroData& hero = heroData.at(id);
+    HeroData hero = heroData.at(id);
     hero.unlocked = true;
-    SaveHeroData(hero);
+    engine::PreferenceChanges changes;
+    changes.SetInt(KEY_COINS, coins - price);
+    AddHeroData(changes, hero);
+    Commit(changes);
     return true;
 }
 
 bool UserData::UnlockMap(MapId id) {
-    if (mapData.at(id).unlocked || !BuyIfPossible(MapSpecification::GetUnlockPrice(id))) {
+    const int price = MapSpecification::GetUnlockPrice(id);
+    if (mapData.at(id).unlocked || !CanBuy(price)) {
         return false;
     }
-    MapData& map = mapData.at(id);
+    MapData map = mapData.at(id);
     map.unlocked = true;
-    SaveMapData(map);
+    engine::PreferenceChanges changes;
+    changes.SetInt(KEY_COINS, coins - price);
+    AddMapData(changes, map);
+    Commit(changes);
     return true;
 }
 
 bool UserData::Upgrade(HeroId heroId, UpgradeId upgradeId) {
-    if (!BuyIfPossible(HeroSpecification::GetUpgradePrice(upgradeId))) {
+    HeroData hero = heroData.at(heroId);
+    const int level = hero.GetUpgradeLevel(upgradeId);
+    if (level >= HeroSpecification::GetMaxUpgradeLevel(upgradeId)) {
         return false;
     }
-    HeroData& hero = heroData.at(heroId);
-    hero.SetUpgradeLevel(upgradeId, hero.GetUpgradeLevel(upgradeId) + 1);
-    SaveHeroData(hero);
+    const int price = HeroSpecification::GetUpgradePrice(upgradeId);
+    if (!CanBuy(price)) {
+        return false;
+    }
+    hero.SetUpgradeLevel(upgradeId, level + 1);
+    engine::PreferenceChanges changes;
+    changes.SetInt(KEY_COINS, coins - price);
+    AddHeroData(changes, hero);
+    Commit(changes);
     return true;
 }
 
 bool UserData::UpdateMapScore(MapId id, int score) {
-    MapData& map = mapData.at(id);
-    if (map.highscore >= score) {
+    if (mapData.at(id).highscore >= score) {
         return false;
     }
+    MapData map = mapData.at(id);
     map.highscore = score;
     SaveMapData(map);
     return true;
 }
 
+bool UserData::FinishRound(MapId id, int collectedCoins, int score) {
+    engine::PreferenceChanges changes;
+    changes.SetInt(KEY_COINS, AddCoins(coins, collectedCoins));
+    MapData map = mapData.at(id);
+    const bool newHighscore = map.highscore < score;
+    if (newHighscore) {
+        map.highscore = score;
+        AddMapData(changes, map);
+    }
+    Commit(changes);
+    return newHighscore;
+}
+
 void UserData::IncreaseHeroXP(HeroId id, int amount) {
-    HeroData& hero = heroData.at(id);
+    HeroData hero = heroData.at(id);
     hero.xp += amount;
     while (hero.xp > hero.maxXp()) {
         ++hero.level;
         hero.xp -= hero.maxXp();
     }
     SaveHeroData(hero);
+}
+
+bool UserData::ProgressUnsaved() const {
+    return store().unsaved();
+}
+
+bool UserData::TakeUnsavedProgressNotice() {
+    if (!ProgressUnsaved()) {
+        unsavedProgressTold_ = false;
+        return false;
+    }
+    if (unsavedProgressTold_) {
+        return false;
+    }
+    unsavedProgressTold_ = true;
+    return true;
+}
+
+int UserData::AddCoins(int coins, int amount) {
+    const int64_t sum = int64_t{coins} + amount;
+    return static_cast<int>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void UserData::AddHeroData(engine::PreferenceChanges& changes, const HeroData& data) {
+    changes.SetInt(GetHeroLevelKey(data.id), data.level);
+    changes.SetInt(GetHeroUnlockedKey(data.id), BoolToInt(data.unlocked));
+    changes.SetInt(GetHeroXpKey(data.id), data.xp);
+    for (UpgradeId upgrade : UPGRADES) {
+        changes.SetInt(GetUpgradeLevelKey(data.id, upgrade), data.GetUpgradeLevel(upgrade));
+    }
+}
+
+void UserData::AddMapData(engine::PreferenceChanges& changes, const MapData& data) {
+    changes.SetInt(GetMapHighscoreKey(data.id), data.highscore);
+    changes.SetInt(GetMapUnlockedKey(data.id), BoolToInt(data.unlocked));
+}
+
+void UserData::Commit(const engine::PreferenceChanges& changes) {
+    store().Apply(changes);
+    Load();
 }
 
 } // namespace quorvale

@@ -17,7 +17,8 @@
 namespace quorvale {
 
 // Everything the game remembers between runs, kept in the preferences store. Every write is
-// followed by a full reload, so memory always equals the store. Main thread only, except Get().
+// followed by a full reload, so memory always equals the store, and every game action is one write
+// of the store, so a crash keeps all of the action or none of it. Main thread only, except Get().
 class UserData {
 public:
     static constexpr const char* KEY_MUSIC = "music";
@@ -106,7 +107,7 @@ public:
     void SaveMapUnlocked(MapId id, bool unlocked);
     void SaveMapHighscore(MapId id, int highscore);
 
-    // Each writes its key (or the record's keys) and then reloads everything.
+    // Each writes its key (or the record's keys, together) and then reloads everything.
     void SaveCoins(int amount);
     void SaveSounds(bool value);
     void SaveMusic(bool value);
@@ -134,22 +135,38 @@ public:
     bool CanBuy(int price) const { return coins >= price; }
     // Nothing changes when the coins do not reach the price.
     bool BuyIfPossible(int price);
-    // The amount may be negative.
-    void ModifyCoinAmount(int amount) { SaveCoins(coins + amount); }
+    // The amount may be negative. The sum stops at the largest int instead of wrapping round.
+    void ModifyCoinAmount(int amount) { SaveCoins(AddCoins(coins, amount)); }
     // False without charging when the hero is already unlocked.
     bool UnlockHero(HeroId id);
     bool UnlockMap(MapId id);
-    // Priced for the hero selected in the menu; the maximum level is the menu's to check.
+    // Priced for the hero selected in the menu. At the upgrade's maximum level it is refused and
+    // charges nothing.
     bool Upgrade(HeroId heroId, UpgradeId upgradeId);
     // True only for a new highscore; an equal score writes nothing.
     bool UpdateMapScore(MapId id, int score);
+    // The end of a round: credits the collected coins and records the score (as ModifyCoinAmount
+    // and UpdateMapScore do) in one write. True for a new highscore.
+    bool FinishRound(MapId id, int collectedCoins, int score);
     // Every full 100 beyond the level's maximum experience becomes one level.
     void IncreaseHeroXP(HeroId id, int amount);
+
+    // The last write could not be saved to the disk: the game goes on with the change, but it is
+    // lost when the app ends unless a later write gets through.
+    bool ProgressUnsaved() const;
+    // True once when progress stops being saved, so the player is told once; after a write that
+    // gets through, a new failure is told again.
+    bool TakeUnsavedProgressNotice();
 
 private:
     explicit UserData(engine::PreferencesStore* store);
 
     engine::PreferencesStore& store() const;
+    static int AddCoins(int coins, int amount);
+    static void AddHeroData(engine::PreferenceChanges& changes, const HeroData& data);
+    static void AddMapData(engine::PreferenceChanges& changes, const MapData& data);
+    // One write of the store for all the changes, then the reload.
+    void Commit(const engine::PreferenceChanges& changes);
 
     static std::atomic<UserData*> instance;
     static std::mutex mutex;
@@ -157,6 +174,7 @@ private:
     // Null for the app's store, which is looked up at every use because it is opened again when
     // the persistent directory changes.
     engine::PreferencesStore* store_;
+    bool unsavedProgressTold_ = false;
 };
 
 } // namespace quorvale

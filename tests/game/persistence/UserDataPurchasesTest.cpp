@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace quorvale {
 namespace {
 
@@ -105,16 +108,78 @@ TEST_F(UserDataPurchases, AnUpgradeIsPricedForTheMenusHeroAndRaisesOneLevel) {
     EXPECT_EQ(data.heroData.at(HeroId::ORMUND).maxHealthLevel, 1);
 }
 
-TEST_F(UserDataPurchases, AnUpgradePastTheMaximumIsStoredButReadCapped) {
+TEST_F(UserDataPurchases, AnUpgradeAtItsMaximumIsRefusedAndChargesNothing) {
+    const struct {
+        UpgradeId upgrade;
+        int stored;
+    } cases[] = {
+        {UpgradeId::MAX_HEALTH, 6},
+        {UpgradeId::ATTACK_DAMAGE, 11},
+        {UpgradeId::ATTACK_COOLDOWN, 12},
+        {UpgradeId::ATTACK_RECOIL_INTENSITY, 10},
+        {UpgradeId::ATTACK_RECOIL_INTENSITY, 15},
+    };
     UserData& data = Start();
-    store().SetInt("hero_ORMUND_ATTACK_RECOIL_INTENSITY", 10);
-    data.Load();
-    data.SaveCoins(1000000);
     SelectInMenu(data, HeroId::ORMUND);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(ToString(c.upgrade)) + " " + std::to_string(c.stored));
+        store().SetInt(UserData::GetUpgradeLevelKey(HeroId::ORMUND, c.upgrade), c.stored);
+        data.SaveCoins(1000000);
+        EXPECT_FALSE(data.Upgrade(HeroId::ORMUND, c.upgrade));
+        EXPECT_EQ(data.coins, 1000000);
+        EXPECT_EQ(store().GetInt(UserData::GetUpgradeLevelKey(HeroId::ORMUND, c.upgrade)), c.stored);
+        EXPECT_EQ(data.heroData.at(HeroId::ORMUND).GetUpgradeLevel(c.upgrade),
+                  HeroSpecification::GetMaxUpgradeLevel(c.upgrade));
+    }
 
-    EXPECT_TRUE(data.Upgrade(HeroId::ORMUND, UpgradeId::ATTACK_RECOIL_INTENSITY));
-    EXPECT_EQ(store().GetInt("hero_ORMUND_ATTACK_RECOIL_INTENSITY"), 11);
-    EXPECT_EQ(data.heroData.at(HeroId::ORMUND).attackRecoilIntensityLevel, 10);
+    // One below the maximum still sells the last level.
+    store().SetInt("hero_ORMUND_MAX_HEALTH", 5);
+    data.Load();
+    EXPECT_TRUE(data.Upgrade(HeroId::ORMUND, UpgradeId::MAX_HEALTH));
+    EXPECT_EQ(data.heroData.at(HeroId::ORMUND).maxHealthLevel, 6);
+    EXPECT_LT(data.coins, 1000000);
+}
+
+TEST_F(UserDataPurchases, CoinsStopAtTheLargestAmountInsteadOfWrappingRound) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    const struct {
+        int stored;
+        int amount;
+        int expected;
+    } cases[] = {
+        {MOST - 10, 100, MOST},
+        {MOST, MOST, MOST},
+        {MOST - 10, 10, MOST},
+        {MOST, -1, MOST - 1},
+        {5, std::numeric_limits<int>::min(), 0},
+    };
+    UserData& data = Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.amount));
+        data.SaveCoins(c.stored);
+        data.ModifyCoinAmount(c.amount);
+        EXPECT_EQ(data.coins, c.expected);
+
+        data.SaveCoins(c.stored);
+        data.FinishRound(MapId::GRASSLAND, c.amount, 0);
+        EXPECT_EQ(data.coins, c.expected) << "the end of a round credits the same way";
+    }
+}
+
+TEST_F(UserDataPurchases, TheEndOfARoundCreditsTheCoinsAndRecordsTheScoreTogether) {
+    UserData& data = Start();
+    EXPECT_TRUE(data.FinishRound(MapId::TEST, 120, 900));
+    EXPECT_EQ(data.coins, 3120);
+    EXPECT_EQ(data.mapData.at(MapId::TEST).highscore, 900);
+    EXPECT_FALSE(data.mapData.at(MapId::TEST).unlocked);
+
+    EXPECT_FALSE(data.FinishRound(MapId::TEST, 30, 900)) << "an equal score is no new highscore";
+    EXPECT_EQ(data.coins, 3150);
+    EXPECT_EQ(data.mapData.at(MapId::TEST).highscore, 900);
+
+    UserData& restarted = Restart();
+    EXPECT_EQ(restarted.coins, 3150);
+    EXPECT_EQ(restarted.mapData.at(MapId::TEST).highscore, 900);
 }
 
 TEST_F(UserDataPurchases, OnlyAHigherScoreBecomesTheHighscore) {
