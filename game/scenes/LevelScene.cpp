@@ -15,6 +15,7 @@
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/common/UnsavedProgressNotice.h"
 
 #include <string>
 
@@ -68,6 +69,7 @@ void AddLabels(Scene& scene) {
              engine::TextAnchor::UpperLeft);
     AddLabel(scene, canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
              engine::TextAnchor::UpperRight);
+    AddUnsavedProgressNotice(scene, canvas);
 }
 
 void FrameArena(engine::Camera& camera, const LevelManager& level) {
