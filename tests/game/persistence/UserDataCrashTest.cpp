@@ -109,7 +109,10 @@ void SeedPlayer(const std::filesystem::path& directory) {
     data->UpdateMapScore(MapId::GRASSLAND, 400);
 }
 
-enum class Ending { Killed, Finished, Failed };
+enum class Ending { Killed, Finished, Failed, Untraceable };
+
+// The child's exit status when the machine does not let a process be traced.
+constexpr int kCannotTrace = 77;
 
 // Runs the action in a child traced one system call at a time and kills it as it enters call
 // number `killAt` (counted from the start of the action), so that call never happens.
@@ -119,13 +122,22 @@ Ending RunKilledAtCall(const std::filesystem::path& directory, const Action& act
         engine::Log::SetSink(nullptr);
         engine::PreferencesStore store(FileIn(directory), kIntegrityKey);
         std::unique_ptr<UserData> data = UserData::Create(&store);
-        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        // An untraced child would stop for good on its own SIGSTOP.
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(kCannotTrace);
+        }
         ::raise(SIGSTOP);
         action(*data);
         ::_exit(0);
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+    if (::waitpid(child, &status, 0) != child) {
+        return Ending::Failed;
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotTrace) {
+        return Ending::Untraceable;
+    }
+    if (!WIFSTOPPED(status)) {
         return Ending::Failed;
     }
     ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
@@ -200,6 +212,10 @@ TEST_F(UserDataCrash, AGameActionKilledAtAnySystemCallIsKeptWholeOrNotAtAll) {
         for (;; ++killAt) {
             CopyStore(seed.path(), work.path());
             const Ending ending = RunKilledAtCall(work.path(), each.action, killAt);
+            if (ending == Ending::Untraceable) {
+                GTEST_SKIP()
+                    << "this machine does not let a test trace its child; the random kills still run";
+            }
             ASSERT_NE(ending, Ending::Failed) << each.name << ", call " << killAt;
             const std::string found = Reopen(work.path(), warned);
             EXPECT_FALSE(warned) << each.name << ", killed at call " << killAt;

@@ -51,7 +51,8 @@ TEST_P(ShippedScenes, FindEveryAssetTheyAskFor) {
         ASSERT_TRUE(app.scenes().LoadImmediate(name));
         app.Step(120, 1.0f / 60.0f);
         for (const engine::LogCapture::Entry& entry : log.entries()) {
-            EXPECT_EQ(entry.message.find("Missing asset"), std::string::npos) << name << ": " << entry.message;
+            EXPECT_EQ(entry.message.find("Missing asset"), std::string::npos)
+                << name << ": " << entry.message;
         }
     }
 }
