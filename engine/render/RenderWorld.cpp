@@ -1,6 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -119,6 +120,10 @@ void RenderWorld::BuildDrawList(Vec2 screenSize, DrawList& out) const {
 void RenderWorld::Build(Scene& scene, Vec2 screenSize, DrawList& out) {
     if (const RenderWorld* world = scene.GetSystem<RenderWorld>()) {
         world->BuildDrawList(screenSize, out);
+        if (const Camera* camera = world->mainCamera()) {
+            DebugOverlay overlay(camera->ViewFor(screenSize), out);
+            scene.RunDebugOverlay(overlay);
+        }
         return;
     }
     out = DrawList{};

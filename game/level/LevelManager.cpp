@@ -16,6 +16,7 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelDocument.h"
 #include "game/level/LevelFiles.h"
+#include "game/level/SurvivalModeSeam.h"
 #include "game/level/TileSpecification.h"
 #include "game/level/TilesManager.h"
 #include "game/pathfinding/PathfindingEngine.h"
@@ -98,6 +99,33 @@ void LevelManager::FindSceneObjects() {
     scoreText = ComponentOfObjectNamed<engine::Text>("ScoreText");
     coinsText = ComponentOfObjectNamed<engine::Text>("CoinsText");
     assets_ = LevelAssets::Get();
+}
+
+void LevelManager::AddSurvivalModeManager() {
+    if (const SurvivalModeSeam::Add add = SurvivalModeSeam::Installed().add) {
+        survivalModeManager = add(gameObject());
+    }
+}
+
+std::optional<int> LevelManager::MonstersInThisWave() const {
+    const SurvivalModeSeam::MonstersInThisWave count = SurvivalModeSeam::Installed().monstersInThisWave;
+    if (const SurvivalModeManager* manager = survivalModeManager.get();
+        manager != nullptr && count != nullptr) {
+        return count(*manager);
+    }
+    return std::nullopt;
+}
+
+bool LevelManager::IsMonster(const CreatureController& creature) {
+    switch (creature.serializable.id) {
+    case CreatureId::ZOMBIE_MONSTER:
+    case CreatureId::SPEED_ZOMBIE_MONSTER:
+    case CreatureId::SKELETON_MONSTER:
+    case CreatureId::SPIDER_MONSTER:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void LevelManager::Update() {

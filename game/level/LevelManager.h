@@ -29,6 +29,7 @@ class CreatureController;
 class CreaturesManager;
 class LevelArguments;
 class LevelAssets;
+class SurvivalModeManager;
 class TileController;
 class TilesManager;
 class UserData;
@@ -54,6 +55,8 @@ public:
     int height = DEFAULT_LEVEL_HEIGHT;
     // The hero; every other part of the level reaches it through this field.
     engine::Weak<CreatureController> player;
+    // The waves; none when the preset plays without them or no survival library is installed.
+    engine::Weak<SurvivalModeManager> survivalModeManager;
     CreaturesManager* creaturesManager = nullptr;
     TilesManager* tilesManager = nullptr;
     LevelArguments* levelArguments = nullptr;
@@ -120,21 +123,20 @@ public:
 
     // The critical-hit label at a world position; shows nothing until the level has overlay texts.
     virtual void DisplayCriticalHitText(engine::Vec3) {}
+    // A text rising over the level, such as a new wave's number; shows nothing until the level has
+    // overlay texts.
+    virtual void ShowOverlayText(const std::string&) {}
 
 protected:
-    // What the level asks of the parts that join it later: the wave manager, the monsters, the
-    // hero's inventory and the overlay texts. Each answers as a level without that part would.
-    virtual void AddSurvivalModeManager() {}
-    // The monsters dealt in the current wave, none without a wave manager.
-    virtual std::optional<int> MonstersInThisWave() const { return std::nullopt; }
-    virtual bool IsMonster(const CreatureController&) const { return false; }
-    // Coins the hero collected in this game.
+    // Coins the hero collected in this game; none until the hero's inventory joins the level.
     virtual int CollectedCoins() const { return 0; }
-    // A text rising over the level.
-    virtual void ShowOverlayText(const std::string&) {}
 
 private:
     void FindSceneObjects();
+    void AddSurvivalModeManager();
+    // The monsters dealt in the current wave, none without a wave manager.
+    std::optional<int> MonstersInThisWave() const;
+    static bool IsMonster(const CreatureController& creature);
     void AddWorldBorders();
     void AddLevel(const SerializableLevelData& level);
     void PlaceHero();

@@ -2,11 +2,13 @@
 
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
+#include "game/survival/SurvivalModeManager.h"
 
 namespace quorvale {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
+    RegisterSurvivalMode();
     scenes.Register(kLevelSceneName, BuildLevelScene);
 }
 

@@ -50,20 +50,15 @@ class StandInMonster : public StandInCreature<100, false, 2> {};
 // The level manager with the later parts played by the test.
 class TestLevelManager : public LevelManager {
 public:
-    std::optional<int> monstersInThisWave;
     int collectedCoins = 0;
     std::vector<std::string> overlayTexts;
     std::vector<engine::Vec3> criticalHitTexts;
 
     void DisplayCriticalHitText(engine::Vec3 position) override { criticalHitTexts.push_back(position); }
+    void ShowOverlayText(const std::string& text) override { overlayTexts.push_back(text); }
 
 protected:
-    std::optional<int> MonstersInThisWave() const override { return monstersInThisWave; }
-    bool IsMonster(const CreatureController& creature) const override {
-        return dynamic_cast<const StandInMonster*>(&creature) != nullptr;
-    }
     int CollectedCoins() const override { return collectedCoins; }
-    void ShowOverlayText(const std::string& text) override { overlayTexts.push_back(text); }
 };
 
 // A level scene in a headless app, with its player data and its packaged levels in temporary

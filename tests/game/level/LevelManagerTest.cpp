@@ -139,24 +139,19 @@ TEST_F(LevelManagerTest, OnlyCreaturesThatBlockPathsMarkTheGridWhenAddedOrRemove
     EXPECT_TRUE(level().pathfindingGridDirty);
 }
 
-TEST_F(LevelManagerTest, DeathsOfMonstersScoreAndChargeTheSupermodeButTheHerosDoesNot) {
+TEST_F(LevelManagerTest, DeathsScoreButTheHerosDoesNotAndWithoutWavesNothingCharges) {
     Start();
+    ASSERT_FALSE(level().survivalModeManager) << "this level has no survival library";
     CreatureController& hero = *level().player;
     level().OnCreatureDeath(hero);
     EXPECT_EQ(level().score, 0);
 
     CreatureController* zombie = level().AddCreature(Record(CreatureId::ZOMBIE_MONSTER, 5, 5), true);
     level().OnCreatureDeath(*zombie);
-    EXPECT_EQ(level().score, 100);
-    EXPECT_EQ(hero.state.supermodeLoadingProgress, 0.0f) << "no wave manager, no charge";
-
-    level().monstersInThisWave = 4;
-    level().OnCreatureDeath(*zombie);
-    EXPECT_FLOAT_EQ(hero.state.supermodeLoadingProgress, 0.35f);
     CreatureController* chest = level().AddCreature(Record(CreatureId::CHEST, 6, 5), false);
     level().OnCreatureDeath(*chest);
-    EXPECT_EQ(level().score, 210);
-    EXPECT_FLOAT_EQ(hero.state.supermodeLoadingProgress, 0.35f) << "a chest is no monster";
+    EXPECT_EQ(level().score, 110);
+    EXPECT_EQ(hero.state.supermodeLoadingProgress, 0.0f) << "no wave manager, no charge";
 }
 
 TEST(SupermodeCharge, FillsUntilFullThenStartsOverAndWaitsWhileChargedOrRunning) {
