@@ -116,9 +116,12 @@ void SurvivalModeManager::DealMonstersToSpawners() {
     ListExtension::Shuffle(spawners);
     const std::vector<CreatureId> monsters = GenerateMonstersToSpawn();
     monstersInThisWave = static_cast<int>(monsters.size());
+    DealMonsters(spawners, monsters);
+}
+
+void SurvivalModeManager::DealMonsters(std::vector<MonsterSpawnerCreature*>& spawners,
+                                       const std::vector<CreatureId>& monsters) {
     for (const CreatureId id : monsters) {
-        // Stable: spawners with equal queues keep the order of the previous pick, which makes the
-        // dealing go back and forth over them.
         std::stable_sort(spawners.begin(), spawners.end(),
                          [](const MonsterSpawnerCreature* a, const MonsterSpawnerCreature* b) {
                              return a->GetQueueCount() < b->GetQueueCount();

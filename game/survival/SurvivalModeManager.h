@@ -14,6 +14,7 @@ namespace quorvale {
 
 class LevelAssets;
 class LevelManager;
+class MonsterSpawnerCreature;
 
 // Counts the waves, deals each wave's monsters to the level's spawners, announces the wave and
 // pays a bonus for the one cleared. A new wave is due as soon as nothing holds the last one back.
@@ -48,6 +49,10 @@ public:
     // The monsters of the current wave, shuffled: the order they are dealt in.
     std::vector<CreatureId> GenerateMonstersToSpawn() const;
     static void ExecuteNTimes(int times, const std::function<void()>& callback);
+    // Each monster in turn goes to the spawner with the shortest queue, the earliest in the order of
+    // the previous pick on a tie: so over empty queues the picks go back and forth.
+    static void DealMonsters(std::vector<MonsterSpawnerCreature*>& spawners,
+                             const std::vector<CreatureId>& monsters);
 
 private:
     bool NextWaveIsDue() const;

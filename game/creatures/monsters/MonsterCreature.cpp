@@ -84,7 +84,10 @@ CreatureProperties MonsterCreature::GetCreatureProperties() {
 void MonsterCreature::AddRequiredComponents() {
     AddCreatureShadow();
     AddSprite(assets ? assets->placeholder16x16Texture : nullptr, SortingLayerId::GAME_ELEMENTS, false);
-    AddAnimator(GetAnimator()).SetSpeed(ANIMATOR_SPEED);
+    // Without its art a monster keeps the placeholder and no animator, which would only complain.
+    if (std::shared_ptr<const engine::AnimatorController> controller = GetAnimator()) {
+        AddAnimator(std::move(controller)).SetSpeed(ANIMATOR_SPEED);
+    }
     AddPhysicsBody(true, false);
     AddCustomCollider();
     AddCreatureHealthBar();

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "game/level/LevelFixture.h"
+
+#include "engine/scene/Transform.h"
+#include "game/creatures/monsters/MonsterClasses.h"
+#include "game/creatures/monsters/MonsterCreature.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/SurvivalModeSeam.h"
+#include "game/survival/SurvivalModeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace quorvale::testing {
+
+// A hero for the monsters to hunt: a body and a box, and health enough for any fight.
+class HuntedHero : public CreatureController {
+public:
+    static constexpr float MAX_HEALTH = 1000.0f;
+
+    CreatureProperties GetCreatureProperties() override {
+        CreatureProperties props;
+        props.attackable = true;
+        props.maxHealth = MAX_HEALTH;
+        return props;
+    }
+    void AddRequiredComponents() override {
+        AddPhysicsBody(true, true);
+        AddBoxShape(false, {0.8f, 0.8f}, {}, nullptr);
+    }
+};
+
+// The level with the real monsters, markers, chests, stones and wave manager, hunting a stand-in
+// hero. The factory and the level's seam are left as they were found.
+class MonsterFixture : public LevelFixture {
+protected:
+    static constexpr std::array kIds{CreatureId::ZOMBIE_MONSTER,   CreatureId::SPEED_ZOMBIE_MONSTER,
+                                     CreatureId::SKELETON_MONSTER, CreatureId::SPIDER_MONSTER,
+                                     CreatureId::MONSTER_SPAWNER,  CreatureId::SPAWN,
+                                     CreatureId::CHEST_SPAWNER,    CreatureId::CHEST,
+                                     CreatureId::DESTROYABLE_STONE};
+
+    MonsterFixture() {
+        for (size_t i = 0; i < kIds.size(); ++i) {
+            previousClasses_[i] = CreatureSpecification::GetCreatureClass(kIds[i]);
+        }
+        RegisterMonsterClasses();
+        previousSeam_ = SurvivalModeSeam::Install({});
+        RegisterSurvivalMode();
+    }
+
+    ~MonsterFixture() override {
+        SurvivalModeSeam::Install(previousSeam_);
+        for (size_t i = 0; i < kIds.size(); ++i) {
+            CreatureSpecification::SetCreatureClass(kIds[i], previousClasses_[i]);
+        }
+    }
+
+    // The level without waves: the hero alone, so that monsters keep their wave-free values.
+    void StartWithoutWaves() {
+        preset_.survivalModeEnabled = false;
+        Start();
+    }
+
+    SurvivalModeManager& waves() { return *level().survivalModeManager; }
+
+    template <class T = CreatureController> T& Add(CreatureId id, engine::Vec2 at) {
+        CreatureController* created = level().AddCreature(Record(id, at.x, at.y), true);
+        EXPECT_NE(created, nullptr) << ToString(id);
+        T* typed = dynamic_cast<T*>(created);
+        EXPECT_NE(typed, nullptr) << ToString(id);
+        return *typed;
+    }
+
+    CreatureController& hero() { return *level().player; }
+
+    void PlaceHero(engine::Vec2 at) { hero().transform().SetPosition(at); }
+
+    // Frames of 1/60 s until the condition holds, for at most that many seconds of game time.
+    bool StepUntil(const std::function<bool()>& condition, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
+            if (condition()) {
+                return true;
+            }
+            app.Step();
+        }
+        return condition();
+    }
+
+    void StepSeconds(float seconds) { app.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    ScopedCreatureClass huntedHero_{CreatureId::PLAYER, &CreatureSpecification::Attach<HuntedHero>};
+
+private:
+    std::array<CreatureSpecification::CreatureClass, kIds.size()> previousClasses_{};
+    SurvivalModeSeam previousSeam_;
+};
+
+} // namespace quorvale::testing
