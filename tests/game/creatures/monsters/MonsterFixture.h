@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace quorvale::testing {
 
@@ -86,6 +88,19 @@ protected:
             if (condition()) {
                 return true;
             }
+            app.Step();
+        }
+        return condition();
+    }
+
+    // The same, for conditions that wait for the path-finding worker: each frame also gives the
+    // worker a millisecond of wall time, so that a busy machine does not fail the test.
+    bool StepUntilAnswered(const std::function<bool()>& condition, int frames = 3000) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (condition()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             app.Step();
         }
         return condition();

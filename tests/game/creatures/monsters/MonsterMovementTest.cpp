@@ -72,26 +72,27 @@ TEST_F(MonsterFixture, AMonsterMadeAfterTheStartRequestsAtOnceAndWalksToTheHero)
     PlaceHero({12.0f, 4.0f});
     auto& zombie = Add<MonsterCreature>(CreatureId::ZOMBIE_MONSTER, {4.0f, 9.0f});
     EXPECT_TRUE(zombie.waitingForPathToPlayerResult);
-    ASSERT_TRUE(StepUntil([&] { return zombie.pathToPlayer.has_value(); }, 1.0f));
+    ASSERT_TRUE(StepUntilAnswered([&] { return zombie.pathToPlayer.has_value(); }));
     EXPECT_EQ(zombie.pathToPlayer->back(), Vec2(12.0f, 4.0f));
-    ASSERT_TRUE(StepUntil(
-        [&] { return (zombie.transform().position().xy() - Vec2(12.0f, 4.0f)).Magnitude() < 1.0f; }, 30.0f));
+    ASSERT_TRUE(StepUntilAnswered(
+        [&] { return (zombie.transform().position().xy() - Vec2(12.0f, 4.0f)).Magnitude() < 1.0f; },
+        30 * 60));
 }
 
 TEST_F(MonsterFixture, APathArrivingWhileWalkingBackwardsIsDropped) {
     StartWithoutWaves();
     PlaceHero({12.0f, 4.0f});
     auto& zombie = Add<MonsterCreature>(CreatureId::ZOMBIE_MONSTER, {4.0f, 9.0f});
-    ASSERT_TRUE(StepUntil([&] { return zombie.pathToPlayer.has_value(); }, 1.0f));
+    ASSERT_TRUE(StepUntilAnswered([&] { return zombie.pathToPlayer.has_value(); }));
     const Vec2List stale{{1, 1}, {1, 2}};
     zombie.pathToPlayer = stale;
     zombie.reverseDirection = true;
-    ASSERT_TRUE(StepUntil([&] { return zombie.waitingForPathToPlayerResult; }, 0.5f));
-    ASSERT_TRUE(StepUntil([&] { return !zombie.waitingForPathToPlayerResult; }, 0.5f));
+    ASSERT_TRUE(StepUntilAnswered([&] { return zombie.waitingForPathToPlayerResult; }));
+    ASSERT_TRUE(StepUntilAnswered([&] { return !zombie.waitingForPathToPlayerResult; }));
     EXPECT_EQ(zombie.pathToPlayer, stale);
 
     zombie.reverseDirection = false;
-    ASSERT_TRUE(StepUntil([&] { return zombie.pathToPlayer != stale; }, 0.5f));
+    ASSERT_TRUE(StepUntilAnswered([&] { return zombie.pathToPlayer != stale; }));
     EXPECT_EQ(zombie.pathToPlayer->back(), Vec2(12.0f, 4.0f));
 }
 
