@@ -202,8 +202,9 @@ void MonsterCreature::UpdateLastMovementDirection() {
 }
 
 CreatureController* MonsterCreature::OtherCreature(const engine::Collision2D& collision) {
-    return collision.otherCollider != nullptr
-               ? collision.otherCollider->gameObject().GetComponentInParent<CreatureController>()
+    // The contact's `collider` is the other party's; `otherCollider` is this monster's own.
+    return collision.collider != nullptr
+               ? collision.collider->gameObject().GetComponentInParent<CreatureController>()
                : nullptr;
 }
 
