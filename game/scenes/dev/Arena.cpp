@@ -44,9 +44,8 @@ constexpr int kWallTo = 16;
 constexpr int kBlockColumn = 17;
 
 // Cells of Textures/gallery_props and Textures/knight (eight and four to a row).
-constexpr int kRockProp = 1;
+constexpr int kNoProp = -1;
 constexpr int kBarrelProp = 2;
-constexpr int kChestProp = 3;
 constexpr int kPropColumns = 8;
 constexpr int kKnightFacingRight = 12;
 constexpr int kKnightColumns = 4;
@@ -56,8 +55,9 @@ constexpr Vec2 kLauncherAt{2.0f, 5.5f};
 struct TargetSlot {
     CreatureId id;
     Vec2 at;
+    // The stand-in's prop, for the kinds without a class of the game.
     int prop;
-    engine::Weak<ArenaTarget> target;
+    engine::Weak<CreatureController> target;
 };
 
 Sprite Cell(const std::shared_ptr<const engine::Texture>& texture, int cell, int columns) {
@@ -118,11 +118,11 @@ std::shared_ptr<std::vector<TargetSlot>> TargetSlots() {
         {CreatureId::ZOMBIE_MONSTER, {14.0f, 3.0f}, kBarrelProp, {}},
         {CreatureId::ZOMBIE_MONSTER, {13.0f, 5.5f}, kBarrelProp, {}},
         {CreatureId::ZOMBIE_MONSTER, {14.0f, 7.5f}, kBarrelProp, {}},
-        {CreatureId::CHEST, {16.0f, 4.3f}, kChestProp, {}},
-        {CreatureId::CHEST, {16.0f, 6.6f}, kChestProp, {}},
-        {CreatureId::DESTROYABLE_STONE, {7.0f, 8.0f}, kRockProp, {}},
-        {CreatureId::DESTROYABLE_STONE, {8.1f, 8.0f}, kRockProp, {}},
-        {CreatureId::DESTROYABLE_STONE, {9.2f, 8.0f}, kRockProp, {}},
+        {CreatureId::CHEST, {16.0f, 4.0f}, kNoProp, {}},
+        {CreatureId::CHEST, {16.0f, 7.0f}, kNoProp, {}},
+        {CreatureId::DESTROYABLE_STONE, {7.0f, 8.0f}, kNoProp, {}},
+        {CreatureId::DESTROYABLE_STONE, {8.0f, 8.0f}, kNoProp, {}},
+        {CreatureId::DESTROYABLE_STONE, {9.0f, 8.0f}, kNoProp, {}},
     });
 }
 
@@ -152,7 +152,16 @@ void BuildArenaScene(engine::Scene& scene) {
             return;
         }
         for (TargetSlot& slot : *slots) {
-            if (!slot.target) {
+            if (slot.target) {
+                continue;
+            }
+            if (slot.prop == kNoProp) {
+                SerializableCreature record;
+                record.id = slot.id;
+                record.x = slot.at.x;
+                record.y = slot.at.y;
+                slot.target = level->AddCreature(record, true);
+            } else {
                 slot.target =
                     Spawn<ArenaTarget>(*level, slot.id, slot.at, Cell(props, slot.prop, kPropColumns));
             }

@@ -5,8 +5,8 @@
 
 namespace quorvale {
 
-// A development stand-in for the chests, stones and monsters of the Arena: it stands still, takes
-// hits and dies in smoke. Made by the Arena only, never by the creature factory.
+// A development stand-in for the monsters of the Arena: it stands still, takes hits and dies in
+// smoke. Made by the Arena only, never by the creature factory.
 class ArenaTarget : public CreatureController {
 public:
     static constexpr float MAX_HEALTH = 3.0f;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Features.h"
+#include "game/creatures/monsters/MonsterClasses.h"
 #include "game/creatures/projectiles/MagicProjectile.h"
 #include "game/creatures/projectiles/ProjectileClasses.h"
 #include "game/creatures/projectiles/ProjectileCreature.h"
@@ -66,6 +67,7 @@ TEST(ArenaScene, ShowsProjectilesABurstAndASmokeDeathMidFight) {
         engine::Application app(std::make_unique<engine::NullPlatform>(screen),
                                 std::make_unique<engine::SdlSoftwareRenderer>(screen));
         RegisterProjectileClasses();
+        RegisterMonsterClasses();
         app.scenes().Register(kArenaSceneName, BuildArenaScene);
         ASSERT_TRUE(app.scenes().LoadImmediate(kArenaSceneName));
         bool seen = false;
