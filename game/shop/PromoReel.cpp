@@ -1,5 +1,6 @@
 #include "game/shop/PromoReel.h"
 
+#include "assets/Palette.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -26,7 +27,7 @@ constexpr int kBlastFrames = 5;
 constexpr float kArrowCellsPerSecond = 14.0f;
 constexpr float kCoinDropDelay = 0.25f;
 constexpr float kCoinFlightSeconds = 0.4f;
-constexpr Color kShadowTint{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Color kShadowTint = palette::WithAlpha(palette::kBlack, 0.35f);
 
 // Cells of the art sheets, counted from the lower-left corner as the baker lays them out.
 enum TileCell { GRASS = 0, GRASS_FLOWERS = 1, PATH = 3 };

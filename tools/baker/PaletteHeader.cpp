@@ -20,7 +20,11 @@ std::string PaletteHeader(const PaletteFile& palette) {
                       name.c_str(), rgba & 0xFFu, rgba >> 8 & 0xFFu, rgba >> 16 & 0xFFu);
         header += line;
     }
-    header += "\n} // namespace quorvale::palette\n";
+    header += "\n// See-through shading is a palette colour with less alpha, never a colour of its own.\n"
+              "constexpr engine::Color WithAlpha(engine::Color colour, float alpha) {\n"
+              "    return {colour.r, colour.g, colour.b, alpha};\n"
+              "}\n"
+              "\n} // namespace quorvale::palette\n";
     return header;
 }
 
