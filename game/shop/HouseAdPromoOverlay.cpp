@@ -1,7 +1,6 @@
 #include "game/shop/HouseAdPromoOverlay.h"
 
 #include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -60,16 +59,16 @@ void AddTitle(GameObject& root, float texel) {
 RectTransform& CoinIcon(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, float texel) {
     RectTransform& icon = ui::Element(parent.transform(), name,
                                       {.anchor = anchor, .position = position, .size = Vec2{16, 16} * texel});
-    auto texture = engine::Resources::Load<engine::Texture>("Textures/gallery_ui");
-    Image& coin = icon.gameObject().AddComponent<Image>(engine::Sprite::Create(texture, {64, 0, 16, 16}));
+    const engine::Sprite sprite = PromoReel::CoinSprite();
+    Image& coin = icon.gameObject().AddComponent<Image>(sprite);
     coin.SetRaycastTarget(false);
-    if (!texture) {
+    if (!sprite.texture) {
         coin.SetColor(Color::Clear());
     }
     return icon;
 }
 
-// The coins the knight of the reel has picked up, like the counter of a round.
+// The coins the archer of the reel has picked up, like the counter of a round.
 Text& AddCoinCounter(GameObject& root, float texel) {
     const Vec2 at{40 + 8 * texel, 100};
     CoinIcon(root, "CoinCounterIcon", {0.0f, 0.0f}, at, texel);
