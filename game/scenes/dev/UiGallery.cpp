@@ -23,31 +23,24 @@ namespace {
 
 using namespace engine;
 
-constexpr Color kInk = Color::FromRgba8(24, 20, 37);
-constexpr Color kPaper = Color::FromRgba8(234, 212, 170);
-constexpr Color kBlue = Color::FromRgba8(71, 132, 245);
-constexpr Color kGreen = Color::FromRgba8(99, 199, 77);
-constexpr Color kRed = Color::FromRgba8(228, 59, 68);
-constexpr Color kGrey = Color::FromRgba8(139, 155, 180);
-
 void AddButton(Transform& parent, const std::string& name, Vec2 position, const std::string& text,
                bool interactable) {
     RectTransform& rect =
         ui::Element(parent, name, {.anchor = {0, 1}, .position = position, .size = {360, 110}});
-    ui::AddPanel(rect.gameObject(), {.color = kBlue});
+    ui::AddPanel(rect.gameObject(), {.color = palette::kBlue});
     ui::AddButton(rect, text, {}).SetInteractable(interactable);
 }
 
 void AddSwitch(Transform& parent, const std::string& name, Vec2 position, bool on) {
     RectTransform& rect =
         ui::Element(parent, name, {.anchor = {0, 1}, .position = position, .size = {160, 80}});
-    ui::AddPanel(rect.gameObject(), {.color = kGrey});
+    ui::AddPanel(rect.gameObject(), {.color = palette::kSilver});
     RectTransform& onKnob =
         ui::Element(rect.transform(), "On", {.anchor = {1, 0.5f}, .position = {-40, 0}, .size = {60, 60}});
-    ui::AddPanel(onKnob.gameObject(), {.color = kGreen});
+    ui::AddPanel(onKnob.gameObject(), {.color = palette::kGrass});
     RectTransform& offKnob =
         ui::Element(rect.transform(), "Off", {.anchor = {0, 0.5f}, .position = {40, 0}, .size = {60, 60}});
-    ui::AddPanel(offKnob.gameObject(), {.color = kRed});
+    ui::AddPanel(offKnob.gameObject(), {.color = palette::kRose});
     Toggle& toggle = rect.gameObject().AddComponent<Toggle>();
     toggle.SetGraphics(&onKnob.gameObject(), &offKnob.gameObject());
     toggle.SetIsOnWithoutNotify(on);
@@ -59,9 +52,9 @@ void AddControls(Transform& canvas) {
 
     RectTransform& slider =
         ui::Element(canvas, "Slider", {.anchor = {0, 1}, .position = {260, -450}, .size = {360, 40}});
-    slider.gameObject().AddComponent<Image>(kInk);
+    slider.gameObject().AddComponent<Image>(palette::kNight);
     RectTransform& fill = ui::Filled(slider.transform(), "Fill", 4);
-    fill.gameObject().AddComponent<Image>(kGreen);
+    fill.gameObject().AddComponent<Image>(palette::kGrass);
     Slider& value = slider.gameObject().AddComponent<Slider>();
     value.SetFillRect(&fill);
     value.SetValueWithoutNotify(0.6f);
@@ -71,15 +64,15 @@ void AddControls(Transform& canvas) {
 
     RectTransform& faded =
         ui::Element(canvas, "FadedPanel", {.anchor = {1, 1}, .position = {-300, -250}, .size = {400, 200}});
-    ui::AddPanel(faded.gameObject(), {.color = kPaper});
+    ui::AddPanel(faded.gameObject(), {.color = palette::kSkin});
     faded.gameObject().AddComponent<UiGroup>().SetAlpha(0.5f);
-    ui::Label(faded.transform(), "HALB\nSICHTBAR", {.color = kInk});
+    ui::Label(faded.transform(), "HALB\nSICHTBAR", {.color = palette::kNight});
 }
 
 void AddLicences(Scene& scene, Transform& canvas) {
     RectTransform& frame =
         ui::Element(canvas, "Licences", {.anchor = {0.5f, 1}, .position = {0, -420}, .size = {560, 560}});
-    ui::AddPanel(frame.gameObject(), {.color = kPaper});
+    ui::AddPanel(frame.gameObject(), {.color = palette::kSkin});
     RectTransform& view = ui::Filled(frame.transform(), "View", 24);
     view.gameObject().AddComponent<Image>(Color::Clear());
     view.gameObject().AddComponent<RectMask>();
@@ -105,7 +98,7 @@ void AddLicences(Scene& scene, Transform& canvas) {
             scene.CreateGameObject("Line", &content.transform()).AddComponent<RectTransform>();
         ui::AddText(rect.gameObject(), line,
                     {.size = 30.0f,
-                     .color = kInk,
+                     .color = palette::kNight,
                      .alignment = TextAnchor::UpperLeft,
                      .font = FontStyle::Plain,
                      .vertical = VerticalOverflow::Overflow});
@@ -118,16 +111,17 @@ void AddCarousel(Transform& canvas) {
         ui::Element(canvas, "HeroCarousel", {.anchor = {0.5f, 0}, .position = {0, 220}, .size = {1920, 360}});
     strip.SetAnchors({0, 0}, {1, 0});
     strip.SetSizeDelta({0, 360});
-    strip.gameObject().AddComponent<Image>(Color::FromRgba8(38, 43, 68));
+    strip.gameObject().AddComponent<Image>(palette::kNight);
     strip.gameObject().AddComponent<RectMask>();
     SnapCarousel& carousel = strip.gameObject().AddComponent<SnapCarousel>();
     RectTransform& content = ui::Element(strip.transform(), "Cards", {});
     const char* names[] = {"ORMUND", "SKYE", "TOM", "SHADOW", "LEON"};
-    const Color colors[] = {kBlue, kGreen, kRed, kGrey, kPaper};
+    const Color colors[] = {palette::kBlue, palette::kGrass, palette::kRose, palette::kSilver,
+                            palette::kSkin};
     for (int i = 0; i < 5; ++i) {
         RectTransform& card = ui::Element(content.transform(), names[i], {.size = {260, 300}});
         ui::AddPanel(card.gameObject(), {.color = colors[i]});
-        ui::Label(card.transform(), names[i], {.color = kInk});
+        ui::Label(card.transform(), names[i], {.color = palette::kNight});
     }
     carousel.SetContent(&content);
     carousel.SetSpacing(320);
@@ -138,9 +132,7 @@ void AddCarousel(Transform& canvas) {
 } // namespace
 
 void BuildUiGallery(Scene& scene) {
-    scene.CreateGameObject("Main Camera")
-        .AddComponent<Camera>()
-        .SetBackgroundColor(Color::FromRgba8(58, 68, 102));
+    scene.CreateGameObject("Main Camera").AddComponent<Camera>().SetBackgroundColor(palette::kIndigo);
     Transform& canvas = scene.CreateGameObject("Ui").AddComponent<Canvas>().transform();
     RectTransform& title =
         ui::Element(canvas, "Title", {.anchor = {0.5f, 1}, .position = {0, -70}, .size = {1600, 100}});

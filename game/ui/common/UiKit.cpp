@@ -1,49 +1,18 @@
 #include "game/ui/common/UiKit.h"
 
 #include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <memory>
-#include <vector>
-
 namespace quorvale::ui {
 namespace {
 
-using engine::Texture;
-
-// An 8 x 8 panel: dark outline, light top-left edge, flat middle; sliced with 3-texel borders.
 engine::Sprite PanelSprite() {
-    static const std::shared_ptr<Texture> texture = [] {
-        const char* rows[8] = {".######.", "#''''''#", "#'....,#", "#'....,#",
-                               "#'....,#", "#'....,#", "#,,,,,,#", ".######."};
-        std::vector<uint32_t> pixels;
-        for (const char* row : rows) {
-            for (int x = 0; x < 8; ++x) {
-                switch (row[x]) {
-                case '#':
-                    pixels.push_back(Texture::Pack(24, 20, 37));
-                    break;
-                case '\'':
-                    pixels.push_back(Texture::Pack(255, 255, 255));
-                    break;
-                case ',':
-                    pixels.push_back(Texture::Pack(180, 180, 180));
-                    break;
-                case '.':
-                    pixels.push_back(row == rows[0] || row == rows[7] ? 0u : Texture::Pack(230, 230, 230));
-                    break;
-                default:
-                    pixels.push_back(0u);
-                }
-            }
-        }
-        return Texture::Create(8, 8, std::move(pixels));
-    }();
-    return engine::Sprite::Whole(texture);
+    return engine::Sprite::Whole(engine::Resources::Load<engine::Texture>("UI/panel"));
 }
 
 engine::RectTransform& Child(engine::Transform& parent, const std::string& name) {
