@@ -66,7 +66,7 @@ void AddLabels(Scene& scene) {
     engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
     AddLabel(canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset}, engine::TextAnchor::UpperLeft);
     AddLabel(canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset}, engine::TextAnchor::UpperRight);
-    AddUnsavedProgressNotice(scene, canvas);
+    AddUnsavedProgressNotice(canvas);
 }
 
 void FrameArena(engine::Camera& camera, const LevelManager& level) {

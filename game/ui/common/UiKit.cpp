@@ -42,6 +42,7 @@ engine::Text& AddText(engine::GameObject& object, const std::string& text, const
     label.SetAlignment(style.alignment);
     label.SetHorizontalOverflow(style.horizontal);
     label.SetVerticalOverflow(style.vertical);
+    label.SetRaycastTarget(style.catchesPointers);
     return label;
 }
 

@@ -35,6 +35,8 @@ struct TextStyle {
     engine::FontStyle font = engine::FontStyle::Pixel;
     engine::HorizontalOverflow horizontal = engine::HorizontalOverflow::Wrap;
     engine::VerticalOverflow vertical = engine::VerticalOverflow::Truncate;
+    // Off for texts over the play field, so that taps reach the controls below.
+    bool catchesPointers = true;
 };
 
 // The rounded, outlined panel of the interface, tinted; its edges keep `texel` canvas units per
