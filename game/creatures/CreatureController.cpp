@@ -1,5 +1,6 @@
 #include "game/creatures/CreatureController.h"
 
+#include "assets/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,7 @@ namespace quorvale {
 namespace {
 
 // The shadow texture is drawn black; the tint makes it see-through.
-constexpr engine::Color SHADOW_TINT{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr engine::Color SHADOW_TINT = palette::WithAlpha(palette::kWhite, 0.35f);
 
 bool IsCoinItem(CreatureId id) {
     const auto value = static_cast<int32_t>(id);

@@ -1,5 +1,6 @@
 #include "game/scenes/LevelAssetsSetup.h"
 
+#include "assets/Palette.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -75,14 +76,14 @@ engine::Prefab MagicEffect(const char* name, std::shared_ptr<const Texture> part
 }
 
 // The palette colours of the two kinds of magic.
-constexpr Color kIce = Color::FromRgba8(203, 219, 252);
-constexpr Color kSky = Color::FromRgba8(99, 155, 255);
-constexpr Color kCyan = Color::FromRgba8(95, 205, 228);
-constexpr Color kBlue = Color::FromRgba8(91, 110, 225);
-constexpr Color kPink = Color::FromRgba8(215, 123, 186);
-constexpr Color kRose = Color::FromRgba8(217, 87, 99);
-constexpr Color kViolet = Color::FromRgba8(118, 66, 138);
-constexpr Color kPlum = Color::FromRgba8(69, 40, 60);
+using palette::kBlue;
+using palette::kCyan;
+using palette::kIce;
+using palette::kPink;
+using palette::kPlum;
+using palette::kRose;
+using palette::kSky;
+using palette::kViolet;
 
 void SetUpMagicEffects(LevelAssets& assets) {
     auto particles = Resources::Load<Texture>("Textures/magic_particles");

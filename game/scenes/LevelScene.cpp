@@ -15,6 +15,7 @@
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/common/UiKit.h"
 #include "game/ui/common/UnsavedProgressNotice.h"
 
 #include <string>
@@ -22,7 +23,6 @@
 namespace quorvale {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
@@ -35,7 +35,7 @@ constexpr float kCameraMargin = 0.5f;
 
 engine::Camera& AddCamera(Scene& scene) {
     auto& camera = scene.CreateGameObject("Camera").AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(Color::FromRgba8(48, 96, 130));
+    camera.SetBackgroundColor(palette::kOcean);
     return camera;
 }
 
@@ -52,24 +52,21 @@ void AddBackground(Scene& scene) {
     renderer.SetSortingLayer(static_cast<int>(SortingLayerId::DEFAULT));
 }
 
-void AddLabel(Scene& scene, engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
+void AddLabel(engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
               engine::TextAnchor alignment) {
-    auto& rect = scene.CreateGameObject(name, &canvas).AddComponent<engine::RectTransform>();
-    rect.Set(corner, corner, corner, position, kLabelSize);
-    auto& label = rect.gameObject().AddComponent<engine::Text>("", kLabelFontSize);
-    label.SetColor(Color::White());
-    label.SetAlignment(alignment);
-    label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    auto& rect = ui::Element(canvas, name,
+                             {.anchor = corner, .pivot = corner, .position = position, .size = kLabelSize});
+    ui::AddText(
+        rect.gameObject(), "",
+        {.size = kLabelFontSize, .alignment = alignment, .horizontal = engine::HorizontalOverflow::Overflow});
     rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
 }
 
 void AddLabels(Scene& scene) {
     engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
-    AddLabel(scene, canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
-             engine::TextAnchor::UpperLeft);
-    AddLabel(scene, canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
-             engine::TextAnchor::UpperRight);
-    AddUnsavedProgressNotice(scene, canvas);
+    AddLabel(canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset}, engine::TextAnchor::UpperLeft);
+    AddLabel(canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset}, engine::TextAnchor::UpperRight);
+    AddUnsavedProgressNotice(canvas);
 }
 
 void FrameArena(engine::Camera& camera, const LevelManager& level) {
