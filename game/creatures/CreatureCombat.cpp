@@ -11,7 +11,6 @@
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
-#include "game/ui/common/AudioSourceExtension.h"
 
 #include <algorithm>
 
@@ -190,8 +189,8 @@ void CreatureController::DropLoot() {
     if (!loot || loot->empty() || level == nullptr) {
         return;
     }
-    if (assets && assets->lootAudioSource != nullptr) {
-        AudioSourceExtension::PlaySound(*assets->lootAudioSource);
+    if (assets) {
+        PlaySound(assets->lootAudioSource);
     }
     const engine::Vec2 cell = GetIntRoundedPosition();
     engine::Random& scatter = LootScatterRandom();
@@ -231,8 +230,8 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
         SetTint(WHITE);
     }
     state.exploding = true;
-    if (playSound && assets && assets->explosionAudioSource != nullptr) {
-        AudioSourceExtension::PlaySound(*assets->explosionAudioSource);
+    if (playSound && assets) {
+        PlaySound(assets->explosionAudioSource);
     }
     if (engine::Collider2D* old = defaultCollider.get()) {
         scene().DestroyImmediate(*old);
@@ -256,8 +255,8 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
     }
     if (deleteAfter) {
         LevelManager* level = levelManager.get();
-        if (level != nullptr && level->creaturesManager != nullptr) {
-            level->creaturesManager->Delete(*this);
+        if (CreaturesManager* creatures = level != nullptr ? level->creaturesManager.get() : nullptr) {
+            creatures->Delete(*this);
         } else {
             scene().Destroy(gameObject());
         }

@@ -238,10 +238,11 @@ void CreatureController::IgnoreCollidersToIgnore() {
     if (props.canBypassWorldBorders && level != nullptr) {
         level->IgnoreWorldBorderCollisionFor(*own);
     }
-    if (level != nullptr && level->creaturesManager != nullptr) {
-        for (CreatureController* creature : level->creaturesManager->creatures) {
-            engine::Collider2D* coin = creature->defaultCollider.get();
-            if (IsCoinItem(creature->serializable.id) && coin != nullptr && coin != own) {
+    if (const CreaturesManager* creatures = level != nullptr ? level->creaturesManager.get() : nullptr) {
+        for (const auto& listed : creatures->creatures) {
+            const CreatureController* creature = listed.get();
+            engine::Collider2D* coin = creature != nullptr ? creature->defaultCollider.get() : nullptr;
+            if (coin != nullptr && coin != own && IsCoinItem(creature->serializable.id)) {
                 engine::Physics::IgnoreCollision(*own, *coin);
             }
         }

@@ -55,12 +55,16 @@ void ProjectileCreature::SetFlyingDirection(float degrees) {
 
 void ProjectileCreature::IgnoreFake3dTileColliders() {
     LevelManager* level = levelManager.get();
-    if (level == nullptr || level->tilesManager == nullptr) {
+    TilesManager* tiles = level != nullptr ? level->tilesManager.get() : nullptr;
+    if (tiles == nullptr) {
         return;
     }
-    for (TileController* tile : level->tilesManager->tiles) {
-        if (tile->tileData.fake3dFront && tile->defaultCollider != nullptr) {
-            AddColliderToIgnore(*tile->defaultCollider);
+    for (const auto& listed : tiles->tiles) {
+        const TileController* tile = listed.get();
+        engine::Collider2D* front =
+            tile != nullptr && tile->tileData.fake3dFront ? tile->defaultCollider.get() : nullptr;
+        if (front != nullptr) {
+            AddColliderToIgnore(*front);
         }
     }
 }
@@ -104,8 +108,8 @@ bool ProjectileCreature::IsProjectileOfSameSummoner(const CreatureController& cr
     return projectile != nullptr && projectile->summoner == summoner;
 }
 
-void ProjectileCreature::PlayLevelSound(engine::AudioSource* source) {
-    if (source != nullptr) {
+void ProjectileCreature::PlayLevelSound(const engine::Weak<engine::AudioSource>& sound) {
+    if (engine::AudioSource* source = sound.get()) {
         AudioSourceExtension::PlaySound(*source);
     }
 }

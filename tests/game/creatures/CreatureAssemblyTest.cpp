@@ -63,7 +63,7 @@ TEST_F(CreatureAssemblyTest, BorderCrossersAndCoinsAreIgnoredByTheMainCollider) 
     TestCreature& walker = Spawn(CreatureId::ZOMBIE_MONSTER, {10, 5});
 
     EXPECT_TRUE(engine::Physics::IsIgnoringCollision(*creature.defaultCollider, *coin.defaultCollider));
-    for (engine::BoxCollider2D* border : level().worldBorderColliders) {
+    for (const auto& border : level().worldBorderColliders) {
         EXPECT_TRUE(engine::Physics::IsIgnoringCollision(*creature.defaultCollider, *border));
         EXPECT_FALSE(engine::Physics::IsIgnoringCollision(*walker.defaultCollider, *border));
     }

@@ -25,7 +25,8 @@ protected:
 
     std::vector<TestCreature*> Coins() {
         std::vector<TestCreature*> found;
-        for (CreatureController* creature : level().creaturesManager->creatures) {
+        for (const auto& listed : level().creaturesManager->creatures) {
+            CreatureController* creature = listed.get();
             if (creature->serializable.id == CreatureId::COIN_ITEM_1 ||
                 creature->serializable.id == CreatureId::COIN_ITEM_2) {
                 found.push_back(dynamic_cast<TestCreature*>(creature));

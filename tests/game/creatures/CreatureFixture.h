@@ -82,7 +82,7 @@ protected:
     }
 
     LevelAssets& StartWithAssets() {
-        auto& holder = app.scene().CreateGameObject("LevelAssets").AddComponent<LevelAssets>();
+        auto& holder = app.scene().CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>();
         auto clip = std::make_shared<engine::AudioClip>("beep", std::vector<int16_t>(4410, 1000));
         holder.lootSound = clip;
         holder.explosionSound = clip;

@@ -69,7 +69,7 @@ protected:
         UserData::Get().Load();
         RegisterProjectileClasses();
         BuildLevelScene(app.scene());
-        level_ = app.scene().Find("LevelManager")->GetComponent<LevelManager>();
+        level_ = LevelManager::Get();
         level_->Clear();
     }
 
