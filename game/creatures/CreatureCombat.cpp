@@ -33,16 +33,15 @@ bool CreatureController::WouldAttackCreature(const CreatureController& creature)
                      creature.serializable.id) != props.creaturesToAttack.end();
 }
 
-void CreatureController::AttackIfIsEnemy(CreatureController& creature, bool playHitSound,
-                                         bool triggerAnimation) {
+void CreatureController::AttackIfIsEnemy(CreatureController& creature, const AttackOptions& options) {
     if (!WouldAttackCreature(creature)) {
         return;
     }
     engine::Animator* current = animator.get();
-    if (triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
+    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
         current->SetTrigger("attack");
     }
-    creature.OnGotAttacked(*this, playHitSound);
+    creature.OnGotAttacked(*this, options.playHitSound);
 }
 
 void CreatureController::AttackCooldown() {
@@ -215,14 +214,13 @@ engine::Routine CreatureController::FlickerAfterSecondsRoutine(int seconds) {
     ReplaceAnimator(assets ? assets->flickeringAnimator : nullptr);
 }
 
-void CreatureController::Explode(bool flickerBefore, bool playSound, float radius, bool deleteAfter) {
-    StartRoutine(ExplosionRoutine(flickerBefore, playSound, radius, deleteAfter));
+void CreatureController::Explode(const ExplosionOptions& options) {
+    StartRoutine(ExplosionRoutine(options));
 }
 
-engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool playSound, float radius,
-                                                     bool deleteAfter) {
+engine::Routine CreatureController::ExplosionRoutine(ExplosionOptions options) {
     co_await engine::EndOfFrame();
-    if (flickerBefore) {
+    if (options.flickerBefore) {
         for (const engine::Color tint : {RED, WHITE, RED, WHITE, RED}) {
             SetTint(tint);
             co_await engine::Wait(EXPLOSION_FLICKER_STEP_SECONDS);
@@ -230,15 +228,15 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
         SetTint(WHITE);
     }
     state.exploding = true;
-    if (playSound && assets) {
+    if (options.playSound && assets) {
         PlaySound(assets->explosionAudioSource);
     }
     if (engine::Collider2D* old = defaultCollider.get()) {
         scene().DestroyImmediate(*old);
     }
-    engine::CircleCollider2D& blast = AddCircleShape(true, 0.0f, 0.0f, 0.0f);
+    engine::CircleCollider2D& blast = AddCircleShape({.isTrigger = true, .radius = 0.0f});
     DisableMovement();
-    SetScale(radius);
+    SetScale(options.radius);
     SetSpriteLayer(SortingLayerId::GROUND);
     ReplaceAnimator(assets ? assets->explosionAnimator : nullptr);
     // A fast burst that slows at its edge (ease-out): most victims are caught in the first frames.
@@ -253,7 +251,7 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
     if (engine::CircleCollider2D* circle = growing.get()) {
         circle->SetRadius(EXPLOSION_TRIGGER_RADIUS);
     }
-    if (deleteAfter) {
+    if (options.deleteAfter) {
         LevelManager* level = levelManager.get();
         if (CreaturesManager* creatures = level != nullptr ? level->creaturesManager.get() : nullptr) {
             creatures->Delete(*this);

@@ -39,7 +39,7 @@ void ProjectileCreature::InitializeCreaturePrefs() {
 void ProjectileCreature::AddRequiredComponents() {
     IgnoreFake3dTileColliders();
     AddSprite(GetTexture(), SortingLayerId::GAME_ELEMENTS, true);
-    AddPhysicsBody(false, false);
+    AddPhysicsBody({});
 }
 
 engine::Vec2 ProjectileCreature::GetMovementVelocity() {
@@ -79,7 +79,7 @@ void ProjectileCreature::OnCollisionEnter(const engine::Collision2D& collision) 
             return;
         }
         if (WouldAttackCreature(*creature)) {
-            AttackIfIsEnemy(*creature, true, true);
+            AttackIfIsEnemy(*creature, {.playHitSound = true, .triggerAnimation = true});
             RemoveFromLevel();
         }
     }

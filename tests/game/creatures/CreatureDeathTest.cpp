@@ -121,7 +121,7 @@ TEST_F(CreatureDeathTest, ABlastGrowsOverItsRadiusHurtsEnemiesAndGoes) {
     TestCreature& friendly = Spawn(CreatureId::COIN_ITEM_1, {10, 11.2f});
     engine::Weak<engine::GameObject> object = bomb.gameObject();
 
-    bomb.Explode(true, true, 1.6f, true);
+    bomb.Explode({.flickerBefore = true, .playSound = true, .radius = 1.6f, .deleteAfter = true});
     StepSeconds(0.7f);
     EXPECT_FALSE(bomb.state.exploding);
     StepSeconds(0.1f);
