@@ -20,10 +20,10 @@ namespace {
 constexpr engine::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color WHITE = engine::Color::White();
 
-// Scatters loot; one generator for all creatures, seeded from the run's seed at first use.
+// Scatters loot: the engine's global generator of the game, for all creatures.
 engine::Random& LootScatterRandom() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return generator;
+    static engine::SceneRandom generator;
+    return generator.get();
 }
 
 } // namespace

@@ -34,8 +34,8 @@ bool IsCoinItem(CreatureId id) {
 CreatureController::CreatureController() : random(randomSeedGenerator().NextUInt() & 0x7FFFFFFFu) {}
 
 engine::Random& CreatureController::randomSeedGenerator() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return generator;
+    static engine::SceneRandom generator;
+    return generator.get();
 }
 
 void CreatureController::Initialize(const SerializableCreature& creature) {

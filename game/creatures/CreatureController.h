@@ -58,7 +58,7 @@ public:
 
     // The record the creature was made from; its id is the creature's kind.
     SerializableCreature serializable;
-    // The creature's own generator, seeded at construction from the process's creature seeds.
+    // The creature's own generator, seeded at construction by randomSeedGenerator().
     engine::Random random;
     engine::Weak<LevelManager> levelManager;
     engine::Weak<LevelAssets> assets;
@@ -76,7 +76,8 @@ public:
     CreatureController();
 
     // Hands out the seeds of the creatures' generators. It takes its own seed from the process
-    // seed source at first use, which is the clock unless the run was given a seed.
+    // seed source at its first use in each scene, which is the clock unless the run was given a
+    // seed.
     static engine::Random& randomSeedGenerator();
 
     // Runs right after the component is attached, before the creature joins the creature list.
