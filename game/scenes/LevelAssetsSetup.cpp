@@ -26,27 +26,13 @@ using engine::Texture;
 enum class MagicParticle { MOTE = 0, SPARK = 1, GLINT = 2, SHARD = 3 };
 constexpr int kMagicParticleCell = 4;
 
+// The magic sprays fly out all round.
+using Spray = engine::ParticleSystem::Settings;
+
 struct EmitterLook {
     MagicParticle particle;
     engine::ParticleSystem::Settings settings;
 };
-
-engine::ParticleSystem::Settings Spray(float rate, float lifetime, float speed, float speedVariation,
-                                       float emitRadius, float startScale, float endScale, Color startColor,
-                                       Color endColor) {
-    engine::ParticleSystem::Settings settings;
-    settings.rate = rate;
-    settings.lifetime = lifetime;
-    settings.speed = speed;
-    settings.speedVariation = speedVariation;
-    settings.spreadDegrees = 360.0f;
-    settings.emitRadius = emitRadius;
-    settings.startScale = startScale;
-    settings.endScale = endScale;
-    settings.startColor = startColor;
-    settings.endColor = endColor;
-    return settings;
-}
 
 Color Faded(Color color) {
     return {color.r, color.g, color.b, 0.0f};
@@ -88,25 +74,88 @@ using palette::kViolet;
 void SetUpMagicEffects(LevelAssets& assets) {
     auto particles = Resources::Load<Texture>("Textures/magic_particles");
     // Trails: a soft wake of motes that shrink behind the ball, with a few sparks flying off.
-    assets.playerMagicProjectileParticleSystem = MagicEffect(
-        "PlayerMagicTrail", particles,
-        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kIce, Faded(kBlue))},
-         {MagicParticle::SPARK,
-          Spray(14, 0.35f, 0.9f, 0.3f, 0.1f, 0.9f, 0.3f, Color::White(), Faded(kCyan))}});
-    assets.monsterMagicProjectileParticleSystem = MagicEffect(
-        "MonsterMagicTrail", particles,
-        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kPink, Faded(kViolet))},
-         {MagicParticle::GLINT, Spray(12, 0.35f, 0.8f, 0.3f, 0.1f, 0.9f, 0.3f, kRose, Faded(kPlum))}});
+    assets.playerMagicProjectileParticleSystem =
+        MagicEffect("PlayerMagicTrail", particles,
+                    {{MagicParticle::MOTE, Spray{.rate = 70,
+                                                 .lifetime = 0.5f,
+                                                 .speed = 0.25f,
+                                                 .speedVariation = 0.15f,
+                                                 .emitRadius = 0.12f,
+                                                 .startScale = 1.4f,
+                                                 .endScale = 0.3f,
+                                                 .startColor = kIce,
+                                                 .endColor = Faded(kBlue)}},
+                     {MagicParticle::SPARK, Spray{.rate = 14,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 0.9f,
+                                                  .speedVariation = 0.3f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 0.9f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = Color::White(),
+                                                  .endColor = Faded(kCyan)}}});
+    assets.monsterMagicProjectileParticleSystem =
+        MagicEffect("MonsterMagicTrail", particles,
+                    {{MagicParticle::MOTE, Spray{.rate = 70,
+                                                 .lifetime = 0.5f,
+                                                 .speed = 0.25f,
+                                                 .speedVariation = 0.15f,
+                                                 .emitRadius = 0.12f,
+                                                 .startScale = 1.4f,
+                                                 .endScale = 0.3f,
+                                                 .startColor = kPink,
+                                                 .endColor = Faded(kViolet)}},
+                     {MagicParticle::GLINT, Spray{.rate = 12,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 0.8f,
+                                                  .speedVariation = 0.3f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 0.9f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = kRose,
+                                                  .endColor = Faded(kPlum)}}});
     // Impacts emit only for the 0.1 s the ball lets them: the hero's magic flings a wide ring of
     // shards over its burst, the skeletons' a small puff.
-    assets.playerMagicProjectileImpactParticleSystem = MagicEffect(
-        "PlayerMagicImpact", particles,
-        {{MagicParticle::SHARD, Spray(400, 0.55f, 3.0f, 0.6f, 0.1f, 1.4f, 0.5f, Color::White(), Faded(kSky))},
-         {MagicParticle::MOTE, Spray(220, 0.6f, 1.3f, 0.6f, 0.2f, 1.7f, 0.2f, kCyan, Faded(kBlue))}});
-    assets.monsterMagicProjectileImpactParticleSystem = MagicEffect(
-        "MonsterMagicImpact", particles,
-        {{MagicParticle::SHARD, Spray(220, 0.35f, 2.2f, 0.7f, 0.05f, 1.1f, 0.3f, kPink, Faded(kViolet))},
-         {MagicParticle::MOTE, Spray(120, 0.45f, 0.8f, 0.4f, 0.1f, 1.3f, 0.2f, kRose, Faded(kPlum))}});
+    assets.playerMagicProjectileImpactParticleSystem =
+        MagicEffect("PlayerMagicImpact", particles,
+                    {{MagicParticle::SHARD, Spray{.rate = 400,
+                                                  .lifetime = 0.55f,
+                                                  .speed = 3.0f,
+                                                  .speedVariation = 0.6f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 1.4f,
+                                                  .endScale = 0.5f,
+                                                  .startColor = Color::White(),
+                                                  .endColor = Faded(kSky)}},
+                     {MagicParticle::MOTE, Spray{.rate = 220,
+                                                 .lifetime = 0.6f,
+                                                 .speed = 1.3f,
+                                                 .speedVariation = 0.6f,
+                                                 .emitRadius = 0.2f,
+                                                 .startScale = 1.7f,
+                                                 .endScale = 0.2f,
+                                                 .startColor = kCyan,
+                                                 .endColor = Faded(kBlue)}}});
+    assets.monsterMagicProjectileImpactParticleSystem =
+        MagicEffect("MonsterMagicImpact", particles,
+                    {{MagicParticle::SHARD, Spray{.rate = 220,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 2.2f,
+                                                  .speedVariation = 0.7f,
+                                                  .emitRadius = 0.05f,
+                                                  .startScale = 1.1f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = kPink,
+                                                  .endColor = Faded(kViolet)}},
+                     {MagicParticle::MOTE, Spray{.rate = 120,
+                                                 .lifetime = 0.45f,
+                                                 .speed = 0.8f,
+                                                 .speedVariation = 0.4f,
+                                                 .emitRadius = 0.1f,
+                                                 .startScale = 1.3f,
+                                                 .endScale = 0.2f,
+                                                 .startColor = kRose,
+                                                 .endColor = Faded(kPlum)}}});
 }
 
 } // namespace

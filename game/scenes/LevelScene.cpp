@@ -34,14 +34,14 @@ constexpr float kLabelInset = 40.0f;
 constexpr float kCameraMargin = 0.5f;
 
 engine::Camera& AddCamera(Scene& scene) {
-    auto& camera = scene.CreateGameObject("Camera").AddComponent<engine::Camera>();
+    auto& camera = scene.CreateGameObject(kCameraObjectName).AddComponent<engine::Camera>();
     camera.SetBackgroundColor(palette::kOcean);
     return camera;
 }
 
 // One world unit square from its lower-left corner; the level manager stretches it over the level.
 void AddBackground(Scene& scene) {
-    GameObject& background = scene.CreateGameObject("LevelBackground");
+    GameObject& background = scene.CreateGameObject(LevelManager::BACKGROUND_OBJECT_NAME);
     auto texture = engine::Resources::Load<engine::Texture>("Textures/level_background");
     if (!texture) {
         return;
@@ -64,8 +64,10 @@ void AddLabel(engine::Transform& canvas, const std::string& name, Vec2 corner, V
 
 void AddLabels(Scene& scene) {
     engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
-    AddLabel(canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset}, engine::TextAnchor::UpperLeft);
-    AddLabel(canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset}, engine::TextAnchor::UpperRight);
+    AddLabel(canvas, LevelManager::SCORE_TEXT_OBJECT_NAME, {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
+             engine::TextAnchor::UpperLeft);
+    AddLabel(canvas, LevelManager::COINS_TEXT_OBJECT_NAME, {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
+             engine::TextAnchor::UpperRight);
     AddUnsavedProgressNotice(canvas);
 }
 
@@ -81,10 +83,10 @@ void FrameArena(engine::Camera& camera, const LevelManager& level) {
 void BuildLevelScene(Scene& scene) {
     engine::Camera& camera = AddCamera(scene);
     AddBackground(scene);
-    SetUpLevelAssets(scene.CreateGameObject("LevelAssets").AddComponent<LevelAssets>());
+    SetUpLevelAssets(scene.CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>());
     AddLabels(scene);
 
-    GameObject& manager = scene.CreateGameObject("LevelManager");
+    GameObject& manager = scene.CreateGameObject(LevelManager::OBJECT_NAME);
     scene.CreateGameObject("TilesManager", &manager.transform()).AddComponent<TilesManager>();
     scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
     // Last: its set-up finds everything above and loads the level.
