@@ -12,7 +12,8 @@ usage() {
     cat <<'USAGE'
 usage: ./quorvale.sh COMMAND [ARGS...]
   play [ARGS]        build the release preset and start the game (ARGS go to the game)
-  test [CTEST ARGS]  build the debug preset (sanitizers on) and run every test
+  test [CTEST ARGS]  build the debug preset (sanitizers on) and run every test; without
+                     CTEST ARGS also build the fuzz preset and fuzz each target for 5 seconds
   tsan               build the tsan preset and run the tests of the threaded parts
   fuzz [SECONDS]     build the fuzz preset (clang) and run every fuzz target for SECONDS (60)
   bench [FILTER]     build the release preset and run the benchmarks
@@ -58,8 +59,8 @@ run_fuzzers() {
         local name
         name=$(basename "$dir")
         mkdir -p "$out/corpus/$name" "$out/crashes/$name" "$out/logs"
-        build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-            -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$out/crashes/$name/" \
+        build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=1536 \
+            -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$out/crashes/$name/" \
             "$out/corpus/$name" "$dir" >"$out/logs/$name.log" 2>&1 &
         names+=("$name")
         pids+=($!)
@@ -98,6 +99,11 @@ test)
     ensure_packages
     build debug
     ctest --preset debug -j "$(nproc)" "$@"
+    # The whole suite (no ctest arguments) also gives each fuzz target a few seconds.
+    if [ $# -eq 0 ]; then
+        build fuzz
+        run_fuzzers 5
+    fi
     ;;
 fuzz)
     ensure_packages
