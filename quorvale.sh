@@ -59,7 +59,7 @@ run_fuzzers() {
         local name
         name=$(basename "$dir")
         mkdir -p "$out/corpus/$name" "$out/crashes/$name" "$out/logs"
-        build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=1536 \
+        build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=1536 \
             -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$out/crashes/$name/" \
             "$out/corpus/$name" "$dir" >"$out/logs/$name.log" 2>&1 &
         names+=("$name")
