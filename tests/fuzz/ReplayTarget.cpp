@@ -13,6 +13,7 @@
 #include "game/core/Features.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/dev/DevelopmentScenes.h"
 
 #include <string>
 
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                             std::make_unique<engine::NullRenderer>());
     engine::InstallPlatformServices(app, false, nullptr);
     quorvale::RegisterGameScenes(app.scenes());
+    if (!quorvale::Features::Get().isRelease) {
+        quorvale::RegisterDevelopmentScenes(app.scenes());
+    }
     const std::string* scene = recording->Setting("scene");
     const std::string sceneName = scene ? *scene : quorvale::kStartSceneName;
     if (!app.scenes().Has(sceneName)) {

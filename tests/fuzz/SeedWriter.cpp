@@ -13,6 +13,7 @@
 #include "game/persistence/UserData.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/dev/DevelopmentScenes.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,6 +82,9 @@ void WriteRecording(const fs::path& path, const std::string& preset, const std::
                             std::make_unique<engine::NullRenderer>());
     engine::InstallPlatformServices(app, false, nullptr);
     quorvale::RegisterGameScenes(app.scenes());
+    if (!quorvale::Features::Get().isRelease) {
+        quorvale::RegisterDevelopmentScenes(app.scenes());
+    }
     app.SetFrameObserver([&recording](float seconds, const std::vector<engine::InputEvent>& events) {
         recording.frames.push_back({seconds, events});
     });
