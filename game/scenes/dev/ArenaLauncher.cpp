@@ -71,7 +71,7 @@ CreatureController* ArenaLauncher::Launch(CreatureId id, float degrees, MagicTyp
 }
 
 engine::Routine ArenaLauncher::Fire() {
-    const auto volley = [this] { return engine::Wait(SECONDS_BETWEEN_VOLLEYS); };
+    const auto volley = [] { return engine::Wait(SECONDS_BETWEEN_VOLLEYS); };
     while (true) {
         if (refill) {
             refill();

@@ -87,8 +87,8 @@ void AddLicences(Scene& scene, Transform& canvas) {
     const char* lines[] = {
         "Licenses",
         "The pixel font, the panels and the icons are our own work.",
-        "Permission is hereby granted, free of charge, to any person obtaining a copy of this software, "
-        "to deal in the software without restriction.",
+        ("Permission is hereby granted, free of charge, to any person obtaining a copy of this software, "
+         "to deal in the software without restriction."),
         "Umlaute: Ä Ö Ü ä ö ü ß - \"quoted\" {0} 12,345 (50%) #1 @ ~ | ;:",
         "THE SOFTWARE IS PROVIDED AS IS, WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED.",
         "This line lies below the fold and is hidden by the mask until the list is scrolled.",
