@@ -18,7 +18,7 @@ struct Recording {
         std::vector<InputEvent> events;
     };
 
-    // The largest file Load accepts: about 100 hours of frames at 60 a second.
+    // The largest file Load accepts: over 30 hours at 60 frames a second with input in every frame.
     static constexpr uintmax_t kMaximumFileBytes = 256u << 20;
 
     uint64_t seed = 0;
