@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -10,8 +11,8 @@ namespace quorvale {
 namespace fs = std::filesystem;
 namespace {
 
-std::optional<std::string> Denied(const fs::path& path, int mode) {
-    if (::access(path.c_str(), mode) == 0) {
+std::optional<std::string> Denied(const fs::path& path) {
+    if (::access(path.c_str(), W_OK | X_OK) == 0) {
         return std::nullopt;
     }
     return std::strerror(errno);
@@ -21,24 +22,26 @@ std::optional<std::string> Denied(const fs::path& path, int mode) {
 
 std::optional<std::string> WhyUnwritable(const std::string& path) {
     std::error_code error;
-    const fs::file_status file = fs::status(path, error);
-    if (fs::is_directory(file)) {
+    if (fs::is_directory(path, error)) {
         return "it is a directory";
     }
-    if (fs::exists(file)) {
-        return Denied(path, W_OK);
+    // Opening asks the file system itself, which knows about read-only mounts and special folders
+    // that permissions alone do not show.
+    const int existing = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (existing >= 0) {
+        ::close(existing);
+        return std::nullopt;
     }
-    if (file.type() != fs::file_type::not_found) {
-        return error.message();
+    if (errno != ENOENT) {
+        return std::strerror(errno);
     }
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty()) {
-        folder = ".";
+    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (created < 0) {
+        return std::strerror(errno);
     }
-    if (!fs::is_directory(folder, error)) {
-        return error ? error.message() : std::strerror(ENOTDIR);
-    }
-    return Denied(folder, W_OK | X_OK);
+    ::close(created);
+    ::unlink(path.c_str());
+    return std::nullopt;
 }
 
 std::optional<std::string> WhyNoDataDirectory(const std::string& path) {
@@ -50,7 +53,7 @@ std::optional<std::string> WhyNoDataDirectory(const std::string& path) {
     if (error) {
         return error.message();
     }
-    return Denied(path, W_OK | X_OK);
+    return Denied(path);
 }
 
 } // namespace quorvale

@@ -5,8 +5,8 @@
 
 namespace quorvale {
 
-// Why a run could not write the file `path`, or nothing. Asking creates and changes nothing, so a
-// refused run leaves no empty file behind.
+// Why a run could not write the file `path`, or nothing. Asking changes no file and leaves none
+// behind.
 std::optional<std::string> WhyUnwritable(const std::string& path);
 // Why `path` cannot hold the player's data, or nothing; a missing directory is created.
 std::optional<std::string> WhyNoDataDirectory(const std::string& path);
