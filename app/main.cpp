@@ -50,13 +50,6 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return joined;
 }
 
-// Whether only the development presets have the scene `name`.
-bool IsDevelopmentScene(const std::string& name) {
-    engine::SceneManager development;
-    quorvale::RegisterDevelopmentScenes(development);
-    return development.Has(name);
-}
-
 // Refuses, with one line, a run that could not use the files it was given, before it starts.
 bool FilesAreUsable(const quorvale::CommandLine& cl) {
     auto refuse = [](const std::string& what, const std::string& why) {
@@ -164,7 +157,7 @@ int Run(quorvale::CommandLine cl) {
         quorvale::RegisterDevelopmentScenes(app.scenes());
     }
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
-    if (!app.scenes().Has(sceneName) && IsDevelopmentScene(sceneName)) {
+    if (!app.scenes().Has(sceneName) && quorvale::IsDevelopmentScene(sceneName)) {
         return UsageError("the scene " + sceneName + " needs a development preset (--preset debug)");
     }
     if (!app.scenes().Has(sceneName)) {
