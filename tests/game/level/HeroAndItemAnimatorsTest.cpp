@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -212,7 +214,7 @@ TEST_F(HeroAndItemAnimators, BombBurnsItsFuseForTheWholeWaitAndLeavesTheTintToTh
     EXPECT_FALSE(HasWarnings());
 }
 
-TEST_F(HeroAndItemAnimators, HeroAndItemSoundsAreShort) {
+TEST_F(HeroAndItemAnimators, HeroAndItemSoundsAreShortAndAudible) {
     const std::pair<const char*, double> sounds[] = {
         {"Sounds/sword", 0.3},        {"Sounds/place", 0.3},        {"Sounds/heart_item", 0.5},
         {"Sounds/collect_item", 0.3}, {"Sounds/player_death", 1.0},
@@ -222,6 +224,12 @@ TEST_F(HeroAndItemAnimators, HeroAndItemSoundsAreShort) {
         ASSERT_TRUE(clip) << path;
         EXPECT_GT(clip->length(), 0.05) << path;
         EXPECT_LE(clip->length(), longest) << path;
+        int peak = 0;
+        for (int16_t sample : clip->samples()) {
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        // A filter swept shut or a pitch slid out of hearing leaves a clip that plays nothing.
+        EXPECT_GT(peak, 3000) << path;
     }
     EXPECT_FALSE(HasWarnings());
 }
