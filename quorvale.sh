@@ -6,14 +6,16 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev)
 
 usage() {
     cat <<'USAGE'
 usage: ./quorvale.sh COMMAND [ARGS...]
   play [ARGS]        build the release preset and start the game (ARGS go to the game)
-  test [CTEST ARGS]  build the debug preset (sanitizers on) and run every test
+  test [CTEST ARGS]  build the debug preset (sanitizers on) and run every test; without
+                     CTEST ARGS also build the fuzz preset and fuzz each target for 5 seconds
   tsan               build the tsan preset and run the tests of the threaded parts
+  fuzz [SECONDS]     build the fuzz preset (clang) and run every fuzz target for SECONDS (60)
   bench [FILTER]     build the release preset and run the benchmarks
   headless [ARGS]    build release and run the game without a window, e.g. --frames 300
   screenshot FILE    build release and write a headless screenshot of the start scene
@@ -47,6 +49,31 @@ build() {
     cmake --build --preset "$preset" "$@"
 }
 
+# Runs every fuzz target at once for the given seconds from its committed corpus; what a target
+# finds on the way stays under build/fuzz/run/. Fails when any target hits a fault.
+run_fuzzers() {
+    local seconds=$1 out=build/fuzz/run failed=0
+    local names=() pids=()
+    rm -rf "$out/crashes" "$out/logs"
+    for dir in tests/fuzz/corpus/*/; do
+        local name
+        name=$(basename "$dir")
+        mkdir -p "$out/corpus/$name" "$out/crashes/$name" "$out/logs"
+        build/fuzz/tests/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=300 -rss_limit_mb=1536 \
+            -malloc_limit_mb=512 -print_final_stats=1 -artifact_prefix="$out/crashes/$name/" \
+            "$out/corpus/$name" "$dir" >"$out/logs/$name.log" 2>&1 &
+        names+=("$name")
+        pids+=($!)
+    done
+    for i in "${!names[@]}"; do
+        local name=${names[$i]} result=ok runs
+        wait "${pids[$i]}" || { result="FAULT, see $out/logs/$name.log"; failed=1; }
+        runs=$(grep -ao 'number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' || echo '?')
+        printf '%-20s %10s runs  %s\n' "$name" "$runs" "$result"
+    done
+    return $failed
+}
+
 command=${1:-}
 [ $# -gt 0 ] && shift
 case "$command" in
@@ -72,6 +99,16 @@ test)
     ensure_packages
     build debug
     ctest --preset debug -j "$(nproc)" "$@"
+    # The whole suite (no ctest arguments) also gives each fuzz target a few seconds.
+    if [ $# -eq 0 ]; then
+        build fuzz
+        run_fuzzers 5
+    fi
+    ;;
+fuzz)
+    ensure_packages
+    build fuzz
+    run_fuzzers "${1:-60}"
     ;;
 tsan)
     ensure_packages

@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <filesystem>
 
 namespace quorvale {
 namespace {
@@ -13,6 +16,13 @@ template <class T> bool ParseNumber(const std::string& text, T& out, T min, T ma
     }
     out = value;
     return true;
+}
+
+bool EndsWithPng(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".png";
 }
 
 } // namespace
@@ -116,6 +126,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown option: " + arg;
             return std::nullopt;
         }
+    }
+    if (cl.screenshot && !EndsWithPng(*cl.screenshot)) {
+        error = "the screenshot is written as PNG: " + *cl.screenshot + " needs the extension .png";
+        return std::nullopt;
     }
     if (cl.headless && cl.frames == 0 && !cl.replay) {
         error = "--headless needs --frames N";

@@ -1,9 +1,11 @@
 #include "CommandLine.h"
+#include "FileChecks.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/Recording.h"
 #include "engine/app/StateHash.h"
+#include "engine/app/StopSignals.h"
 #include "engine/app/backend_sdl_window.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -48,6 +50,30 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return joined;
 }
 
+// Refuses, with one line, a run that could not use the files it was given, before it starts.
+bool FilesAreUsable(const quorvale::CommandLine& cl) {
+    auto refuse = [](const std::string& what, const std::string& why) {
+        std::fprintf(stderr, "quorvale: cannot %s: %s\n", what.c_str(), why.c_str());
+        return false;
+    };
+    if (cl.dataDirectory) {
+        if (auto why = quorvale::WhyNoDataDirectory(*cl.dataDirectory)) {
+            return refuse("use " + *cl.dataDirectory + " as the data directory", *why);
+        }
+    }
+    if (cl.record) {
+        if (auto why = quorvale::WhyUnwritable(*cl.record)) {
+            return refuse("write the recording " + *cl.record, *why);
+        }
+    }
+    if (cl.screenshot) {
+        if (auto why = quorvale::WhyUnwritable(*cl.screenshot)) {
+            return refuse("write the screenshot " + *cl.screenshot, *why);
+        }
+    }
+    return true;
+}
+
 int Run(quorvale::CommandLine cl) {
     std::optional<engine::Recording> replay;
     if (cl.replay) {
@@ -75,12 +101,16 @@ int Run(quorvale::CommandLine cl) {
         return UsageError("unknown preset in the recording: " + *cl.preset);
     }
     quorvale::Features::SetActive(**preset);
+    if (!FilesAreUsable(cl)) {
+        return kExitFailure;
+    }
 
     const uint64_t seed = cl.seed.value_or(FreshSeed());
     engine::Random::SetProcessSeed(seed);
     engine::LaunchOptions& launch = engine::LaunchOptions::Current();
     launch.language = cl.language;
     launch.dataDirectory = cl.dataDirectory;
+    launch.development = !(*preset)->isRelease;
     launch.seed = seed;
 
     const engine::Vec2 size{static_cast<float>(cl.width), static_cast<float>(cl.height)};
@@ -90,6 +120,7 @@ int Run(quorvale::CommandLine cl) {
         platform = std::make_unique<engine::ReplayPlatform>(*replay, size);
         renderer = std::make_unique<engine::NullRenderer>();
     } else if (cl.headless) {
+        engine::StopSignals::Catch();
         platform = std::make_unique<engine::NullPlatform>(size);
         try {
             renderer = cl.screenshot ? std::unique_ptr<engine::RenderBackend>(
@@ -113,6 +144,8 @@ int Run(quorvale::CommandLine cl) {
     engine::PreferencesStore::SetDefaultIntegrityKey(quorvale::AppSettings::kPreferencesIntegrityKey);
     engine::Application app(std::move(platform), std::move(renderer));
     const bool windowed = !cl.headless && !replay;
+    // Drawing in software costs far more than the frame; nobody sees a frame but the screenshot's.
+    app.SetDrawsEveryFrame(windowed);
     // Without a screen nobody can tap the promo's close button; the default overlay closes by itself.
     std::unique_ptr<engine::HouseAdOverlay> adOverlay;
     if (windowed) {
@@ -124,6 +157,9 @@ int Run(quorvale::CommandLine cl) {
         quorvale::RegisterDevelopmentScenes(app.scenes());
     }
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
+    if (!app.scenes().Has(sceneName) && quorvale::IsDevelopmentScene(sceneName)) {
+        return UsageError("the scene " + sceneName + " needs a development preset (--preset debug)");
+    }
     if (!app.scenes().Has(sceneName)) {
         return UsageError("unknown scene: " + sceneName +
                           " (scenes: " + JoinNames(app.scenes().SceneNames()) + ")");
@@ -155,6 +191,9 @@ int Run(quorvale::CommandLine cl) {
             std::fprintf(stderr, "quorvale: %s\n", error.c_str());
             status = kExitFailure;
         }
+    }
+    if (const int signal = engine::StopSignals::caught(); signal != 0 && status == 0) {
+        status = 128 + signal;
     }
     if (replay) {
         std::string hex;

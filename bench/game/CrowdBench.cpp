@@ -51,8 +51,8 @@ public:
         return props;
     }
     void AddRequiredComponents() override {
-        AddPhysicsBody(true, true);
-        AddBoxShape(false, {0.8f, 0.8f}, {}, nullptr);
+        AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
+        AddBoxShape({.size = {0.8f, 0.8f}});
     }
 };
 
@@ -106,8 +106,9 @@ void BM_CrowdFrame(benchmark::State& state) {
     app.scenes().LoadImmediate("Level");
     quorvale::LevelManager& level = *quorvale::LevelManager::Get();
     std::vector<Vec2> spawners;
-    for (const quorvale::CreatureController* creature : level.creaturesManager->creatures) {
-        if (creature->serializable.id == CreatureId::MONSTER_SPAWNER) {
+    for (const auto& listed : level.creaturesManager->creatures) {
+        if (const quorvale::CreatureController* creature = listed.get();
+            creature->serializable.id == CreatureId::MONSTER_SPAWNER) {
             spawners.push_back(creature->GetIntRoundedPosition());
         }
     }

@@ -53,7 +53,7 @@ long long Application::Run(long long maxFrames) {
         Clock::time_point now = Clock::now();
         float measured = std::chrono::duration<float>(now - last).count();
         last = now;
-        RunFrame(platform_->NextFrameSeconds(measured, nominal));
+        RunFrame(platform_->NextFrameSeconds(measured, nominal), frames + 1 == maxFrames);
         ++frames;
     }
     return frames;
@@ -61,7 +61,7 @@ long long Application::Run(long long maxFrames) {
 
 void Application::Step(int frames, float frameSeconds) {
     for (int i = 0; i < frames && !quitRequested_; ++i) {
-        RunFrame(frameSeconds);
+        RunFrame(frameSeconds, i + 1 == frames);
     }
 }
 
@@ -93,7 +93,7 @@ void Application::HandleWindowEvents(const std::vector<InputEvent>& events) {
     }
 }
 
-void Application::RunFrame(float unscaledSeconds) {
+void Application::RunFrame(float unscaledSeconds, bool lastOfRun) {
     std::vector<InputEvent> events;
     platform_->PollEvents(events);
     for (const InputEvent& injected : Input::TakeInjected()) {
@@ -122,7 +122,9 @@ void Application::RunFrame(float unscaledSeconds) {
     scene.RunUpdate();
     scenes_.routines().ResumeFrameWaits();
     scene.RunLateUpdate();
-    renderer_->Render(scene, scenes_.screenSize());
+    if (drawsEveryFrame_ || lastOfRun || quitRequested_) {
+        renderer_->Render(scene, scenes_.screenSize());
+    }
     scenes_.routines().ResumeEndOfFrame();
     scene.RunDeferredDestruction();
 }

@@ -36,6 +36,10 @@ public:
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // Off: Run and Step draw only the frame that ends them, the last or the one that hears a quit
+    // before it draws; enough for a screenshot of a run nobody watches. On by default.
+    void SetDrawsEveryFrame(bool every) { drawsEveryFrame_ = every; }
+
     static void SetTargetFrameRate(int fps);
     static int targetFrameRate();
 
@@ -45,7 +49,7 @@ public:
     void AddFocusListener(FocusListener listener) { focusListeners_.push_back(std::move(listener)); }
 
 private:
-    void RunFrame(float unscaledSeconds);
+    void RunFrame(float unscaledSeconds, bool lastOfRun);
     void HandleWindowEvents(const std::vector<InputEvent>& events);
 
     std::unique_ptr<PlatformBackend> platform_;
@@ -56,6 +60,7 @@ private:
     double fixedAccumulator_ = 0.0;
     bool focused_ = true;
     bool quitRequested_ = false;
+    bool drawsEveryFrame_ = true;
     Application* previous_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/app/Backends.h"
 
+#include "engine/app/StopSignals.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -7,6 +8,12 @@ namespace engine {
 bool RenderBackend::SaveScreenshot(const std::string& path) {
     Log::Error("This renderer cannot write screenshots: " + path);
     return false;
+}
+
+void NullPlatform::PollEvents(std::vector<InputEvent>& out) {
+    if (StopSignals::caught() != 0) {
+        out.push_back({InputEvent::Type::Quit});
+    }
 }
 
 } // namespace engine

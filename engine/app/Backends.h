@@ -33,11 +33,12 @@ public:
     virtual bool SaveScreenshot(const std::string& path);
 };
 
-// Headless platform: no events of its own, nominal frame times, a fixed screen size.
+// Headless platform: nominal frame times, a fixed screen size, and no events of its own but the
+// quit that a caught stop signal asks for.
 class NullPlatform final : public PlatformBackend {
 public:
     explicit NullPlatform(Vec2 screenSize = {1280, 720}) : screenSize_(screenSize) {}
-    void PollEvents(std::vector<InputEvent>&) override {}
+    void PollEvents(std::vector<InputEvent>& out) override;
     float NextFrameSeconds(float, float nominalSeconds) override { return nominalSeconds; }
     Vec2 screenSize() const override { return screenSize_; }
 

@@ -10,6 +10,9 @@ namespace engine {
 struct LaunchOptions {
     std::optional<std::string> language;
     std::optional<std::string> dataDirectory;
+    // A development run keeps its files apart from the player's when no data directory is given,
+    // because its preset wipes them at start.
+    bool development = false;
     uint64_t seed = 0;
 
     static LaunchOptions& Current();

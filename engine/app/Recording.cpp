@@ -1,8 +1,10 @@
 #include "engine/app/Recording.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -193,24 +195,48 @@ std::optional<Recording> Recording::Deserialize(const std::vector<uint8_t>& byte
 }
 
 bool Recording::Save(const std::string& path, std::string& error) const {
-    std::vector<uint8_t> bytes = Serialize();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-        error = "cannot write " + path;
-        return false;
+    const std::vector<uint8_t> bytes = Serialize();
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    written = (out == nullptr || std::fclose(out) == 0) && written;
+    if (!written) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
     }
-    return true;
+    return written;
 }
 
 std::optional<Recording> Recording::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
+    std::error_code status;
+    const std::filesystem::file_status file = std::filesystem::status(path, status);
+    if (status) {
+        error = path + ": " + status.message();
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(file)) {
+        error = path + ": it is not a file";
+        return std::nullopt;
+    }
+    const uintmax_t size = std::filesystem::file_size(path, status);
+    if (status) {
+        error = path + ": " + status.message();
+        return std::nullopt;
+    }
+    if (size > kMaximumFileBytes) {
+        error = path + ": the recording is larger than " + std::to_string(kMaximumFileBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        error = path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    const size_t read = std::fread(bytes.data(), 1, bytes.size(), in);
+    std::fclose(in);
+    if (read != bytes.size()) {
+        error = path + ": cannot be read to its end";
+        return std::nullopt;
+    }
     std::optional<Recording> rec = Deserialize(bytes, error);
     if (!rec) {
         error = path + ": " + error;

@@ -18,6 +18,9 @@ struct Recording {
         std::vector<InputEvent> events;
     };
 
+    // The largest file Load accepts: over 30 hours at 60 frames a second with input in every frame.
+    static constexpr uintmax_t kMaximumFileBytes = 256u << 20;
+
     uint64_t seed = 0;
     std::vector<std::pair<std::string, std::string>> settings;
     std::vector<Frame> frames;
@@ -25,7 +28,7 @@ struct Recording {
     const std::string* Setting(const std::string& key) const;
 
     // The file is refused, with the reason in `error`, when it is not a recording of this version,
-    // is cut short, or fails its checksum.
+    // is cut short, fails its checksum, is no file or is larger than kMaximumFileBytes.
     bool Save(const std::string& path, std::string& error) const;
     static std::optional<Recording> Load(const std::string& path, std::string& error);
     std::vector<uint8_t> Serialize() const;

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
 constexpr double kAttack = 0.004;
 constexpr double kRelease = 0.03;
 // A square note fades a little after its start, which makes a melody easier on the ear.

@@ -17,6 +17,8 @@ constexpr uint32_t Rotl(uint32_t x, int k) {
 struct SeedSource {
     uint64_t seed = Random::kDefaultSeed;
     uint64_t state = Random::kDefaultSeed;
+    // Counts scene and run starts from 1, so that a new SceneRandom always seeds itself.
+    uint64_t scene = 1;
 };
 
 SeedSource& Source() {
@@ -74,6 +76,7 @@ float Random::Range(float min, float max) {
 void Random::SetProcessSeed(uint64_t seed) {
     Source().seed = seed;
     Source().state = seed;
+    ++Source().scene;
 }
 
 uint64_t Random::ProcessSeed() {
@@ -82,6 +85,22 @@ uint64_t Random::ProcessSeed() {
 
 uint64_t Random::NextSeed() {
     return SplitMix64(Source().state);
+}
+
+void Random::BeginScene() {
+    ++Source().scene;
+}
+
+uint64_t Random::SceneCount() {
+    return Source().scene;
+}
+
+Random& SceneRandom::get() {
+    if (seededInScene_ != Random::SceneCount()) {
+        seededInScene_ = Random::SceneCount();
+        random_.Seed(Random::NextSeed());
+    }
+    return random_;
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kOrganisation = "Quorvale";
 constexpr const char* kAppName = "Quorvale";
+// Beside the player's folder, so that a development run never wipes the player's progress.
+constexpr const char* kDevelopmentFolder = "debug";
 
 std::string LanguageCode(std::string_view locale) {
     std::string code;
@@ -27,18 +29,25 @@ std::string LanguageCode(std::string_view locale) {
     return code;
 }
 
-std::filesystem::path SystemPreferencesDirectory() {
-    static const std::filesystem::path directory = [] {
-        char* path = SDL_GetPrefPath(kOrganisation, kAppName);
-        if (path == nullptr) {
-            Log::Warning(std::string("device: the system names no place for the app's files (") +
-                         SDL_GetError() + "); using the working directory");
-            return std::filesystem::current_path();
-        }
-        std::filesystem::path result(path);
-        SDL_free(path);
-        return result;
-    }();
+// The system's place for the files of `app`, which SDL creates when missing.
+std::filesystem::path SystemPreferencesDirectory(const char* app, const std::filesystem::path& fallback) {
+    char* path = SDL_GetPrefPath(kOrganisation, app);
+    if (path == nullptr) {
+        Log::Warning(std::string("device: the system names no place for the app's files (") + SDL_GetError() +
+                     "); using " + fallback.string());
+        return fallback;
+    }
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
+std::filesystem::path Created(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error) {
+        Log::Warning("device: cannot create " + directory.string() + ": " + error.message());
+    }
     return directory;
 }
 
@@ -98,17 +107,18 @@ std::filesystem::path Device::dataDirectory() {
 }
 
 std::filesystem::path Device::persistentDirectory() {
-    const auto& chosen = LaunchOptions::Current().dataDirectory;
-    if (!chosen) {
-        return SystemPreferencesDirectory();
+    const LaunchOptions& options = LaunchOptions::Current();
+    if (options.dataDirectory) {
+        return Created(*options.dataDirectory);
     }
-    std::filesystem::path directory(*chosen);
-    std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error) {
-        Log::Warning("device: cannot create " + directory.string() + ": " + error.message());
+    if (options.development) {
+        static const std::filesystem::path developer = Created(SystemPreferencesDirectory(
+            kDevelopmentFolder, std::filesystem::current_path() / kDevelopmentFolder));
+        return developer;
     }
-    return directory;
+    static const std::filesystem::path player =
+        SystemPreferencesDirectory(kAppName, std::filesystem::current_path());
+    return player;
 }
 
 bool Device::OpenUrl(const std::string& url) {

@@ -18,7 +18,8 @@ public:
     // Where the packaged data of the app lies (read-only on a phone).
     static std::filesystem::path dataDirectory();
     // Where the app keeps its own files between runs: `--data-dir`, else the system's place for
-    // the app's preferences. Created when missing.
+    // the app's preferences, or the "debug" folder beside it in a development run. Created when
+    // missing.
     static std::filesystem::path persistentDirectory();
     // Opens http, https and mailto links in the system; anything else is refused with a warning.
     // False when refused or when the system could not open it.

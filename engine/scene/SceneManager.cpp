@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 namespace {
@@ -78,6 +79,7 @@ void SceneManager::Replace(const std::string& name) {
     // objects of the new scene.
     std::unique_ptr<Scene> old = std::exchange(active_, std::move(next));
     old.reset();
+    Random::BeginScene();
     builders_.at(name)(*active_);
     for (const Builder& addition : additions_) {
         addition(*active_);

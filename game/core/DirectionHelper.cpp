@@ -68,8 +68,8 @@ Direction DirectionHelper::GetInvertedDirection(Direction direction) {
 }
 
 Direction DirectionHelper::RandomDirection() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return RandomDirection(generator);
+    static engine::SceneRandom generator;
+    return RandomDirection(generator.get());
 }
 
 Vec2 DirectionHelper::MovementDirectionVector(Vec2 v) {

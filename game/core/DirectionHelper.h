@@ -19,7 +19,7 @@ public:
     template <class Generator> static Direction RandomDirection(Generator& generator) {
         return static_cast<Direction>(generator.Next(kDirectionCount));
     }
-    // The same, from a generator of its own seeded from the run's seed at first use.
+    // The same, from a generator of its own that takes a new seed at its first use in each scene.
     static Direction RandomDirection();
     // Snaps a velocity to one of the four unit directions.
     static Vec2 MovementDirectionVector(Vec2 v);

@@ -3,8 +3,8 @@
 namespace quorvale {
 
 engine::Random& ListExtension::SharedRandom() {
-    static engine::Random shared;
-    return shared;
+    static engine::SceneRandom shared;
+    return shared.get();
 }
 
 } // namespace quorvale

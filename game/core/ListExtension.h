@@ -19,7 +19,8 @@ public:
         }
     }
 
-    // Shuffles with the generator shared by every call, seeded with the generator's default seed.
+    // Shuffles with the generator shared by every call, seeded from the process seed source at its
+    // first shuffle in each scene.
     template <class T> static void Shuffle(std::vector<T>& list) { Shuffle(list, SharedRandom()); }
 
     template <class T> static void Swap(std::vector<T>& list, size_t i, size_t j) {

@@ -6,6 +6,7 @@
 namespace quorvale {
 
 void MultipleTimeAction::OnAction() {
+    DropExpiredCallbacks(callbacks_);
     const ActionsList firing = callbacks_;
     for (const Callback& callback : firing) {
         callback();
@@ -13,10 +14,12 @@ void MultipleTimeAction::OnAction() {
 }
 
 void MultipleTimeAction::AddCallback(Callback callback) {
+    DropExpiredCallbacks(callbacks_);
     callbacks_.push_back(std::move(callback));
 }
 
 void MultipleTimeAction::RemoveCallback(const Callback& callback) {
+    DropExpiredCallbacks(callbacks_);
     auto found = std::find(callbacks_.begin(), callbacks_.end(), callback);
     if (found != callbacks_.end()) {
         callbacks_.erase(found);

@@ -4,7 +4,8 @@
 
 namespace quorvale {
 
-// Announces an event that repeats, such as the start of a wave.
+// Announces an event that repeats, such as the start of a wave. A listener whose owner was destroyed
+// is dropped (see Callback).
 class MultipleTimeAction {
 public:
     // Invokes every callback in the order of addition. Callbacks added or removed meanwhile take

@@ -7,6 +7,7 @@ void OneTimeAction::OnAction() {
         return;
     }
     actionExecuted_ = true;
+    DropExpiredCallbacks(callbacks_);
     // A callback registering another one while this runs has it called by AddCallback already.
     const ActionsList firing = callbacks_;
     for (const Callback& callback : firing) {
@@ -15,6 +16,7 @@ void OneTimeAction::OnAction() {
 }
 
 void OneTimeAction::AddCallback(Callback callback) {
+    DropExpiredCallbacks(callbacks_);
     callbacks_.push_back(callback);
     if (actionExecuted_) {
         callback();

@@ -11,7 +11,6 @@
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
-#include "game/ui/common/AudioSourceExtension.h"
 
 #include <algorithm>
 
@@ -21,10 +20,10 @@ namespace {
 constexpr engine::Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color WHITE = engine::Color::White();
 
-// Scatters loot; one generator for all creatures, seeded from the run's seed at first use.
+// Scatters loot: the engine's global generator of the game, for all creatures.
 engine::Random& LootScatterRandom() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return generator;
+    static engine::SceneRandom generator;
+    return generator.get();
 }
 
 } // namespace
@@ -34,16 +33,15 @@ bool CreatureController::WouldAttackCreature(const CreatureController& creature)
                      creature.serializable.id) != props.creaturesToAttack.end();
 }
 
-void CreatureController::AttackIfIsEnemy(CreatureController& creature, bool playHitSound,
-                                         bool triggerAnimation) {
+void CreatureController::AttackIfIsEnemy(CreatureController& creature, const AttackOptions& options) {
     if (!WouldAttackCreature(creature)) {
         return;
     }
     engine::Animator* current = animator.get();
-    if (triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
+    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
         current->SetTrigger("attack");
     }
-    creature.OnGotAttacked(*this, playHitSound);
+    creature.OnGotAttacked(*this, options.playHitSound);
 }
 
 void CreatureController::AttackCooldown() {
@@ -190,8 +188,8 @@ void CreatureController::DropLoot() {
     if (!loot || loot->empty() || level == nullptr) {
         return;
     }
-    if (assets && assets->lootAudioSource != nullptr) {
-        AudioSourceExtension::PlaySound(*assets->lootAudioSource);
+    if (assets) {
+        PlaySound(assets->lootAudioSource);
     }
     const engine::Vec2 cell = GetIntRoundedPosition();
     engine::Random& scatter = LootScatterRandom();
@@ -216,14 +214,13 @@ engine::Routine CreatureController::FlickerAfterSecondsRoutine(int seconds) {
     ReplaceAnimator(assets ? assets->flickeringAnimator : nullptr);
 }
 
-void CreatureController::Explode(bool flickerBefore, bool playSound, float radius, bool deleteAfter) {
-    StartRoutine(ExplosionRoutine(flickerBefore, playSound, radius, deleteAfter));
+void CreatureController::Explode(const ExplosionOptions& options) {
+    StartRoutine(ExplosionRoutine(options));
 }
 
-engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool playSound, float radius,
-                                                     bool deleteAfter) {
+engine::Routine CreatureController::ExplosionRoutine(ExplosionOptions options) {
     co_await engine::EndOfFrame();
-    if (flickerBefore) {
+    if (options.flickerBefore) {
         for (const engine::Color tint : {RED, WHITE, RED, WHITE, RED}) {
             SetTint(tint);
             co_await engine::Wait(EXPLOSION_FLICKER_STEP_SECONDS);
@@ -231,15 +228,15 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
         SetTint(WHITE);
     }
     state.exploding = true;
-    if (playSound && assets && assets->explosionAudioSource != nullptr) {
-        AudioSourceExtension::PlaySound(*assets->explosionAudioSource);
+    if (options.playSound && assets) {
+        PlaySound(assets->explosionAudioSource);
     }
     if (engine::Collider2D* old = defaultCollider.get()) {
         scene().DestroyImmediate(*old);
     }
-    engine::CircleCollider2D& blast = AddCircleShape(true, 0.0f, 0.0f, 0.0f);
+    engine::CircleCollider2D& blast = AddCircleShape({.isTrigger = true, .radius = 0.0f});
     DisableMovement();
-    SetScale(radius);
+    SetScale(options.radius);
     SetSpriteLayer(SortingLayerId::GROUND);
     ReplaceAnimator(assets ? assets->explosionAnimator : nullptr);
     // A fast burst that slows at its edge (ease-out): most victims are caught in the first frames.
@@ -254,10 +251,10 @@ engine::Routine CreatureController::ExplosionRoutine(bool flickerBefore, bool pl
     if (engine::CircleCollider2D* circle = growing.get()) {
         circle->SetRadius(EXPLOSION_TRIGGER_RADIUS);
     }
-    if (deleteAfter) {
+    if (options.deleteAfter) {
         LevelManager* level = levelManager.get();
-        if (level != nullptr && level->creaturesManager != nullptr) {
-            level->creaturesManager->Delete(*this);
+        if (CreaturesManager* creatures = level != nullptr ? level->creaturesManager.get() : nullptr) {
+            creatures->Delete(*this);
         } else {
             scene().Destroy(gameObject());
         }

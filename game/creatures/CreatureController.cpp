@@ -1,5 +1,6 @@
 #include "game/creatures/CreatureController.h"
 
+#include "assets/Palette.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +22,7 @@ namespace quorvale {
 namespace {
 
 // The shadow texture is drawn black; the tint makes it see-through.
-constexpr engine::Color SHADOW_TINT{1.0f, 1.0f, 1.0f, 0.35f};
+constexpr engine::Color SHADOW_TINT = palette::WithAlpha(palette::kWhite, 0.35f);
 
 bool IsCoinItem(CreatureId id) {
     const auto value = static_cast<int32_t>(id);
@@ -34,8 +35,8 @@ bool IsCoinItem(CreatureId id) {
 CreatureController::CreatureController() : random(randomSeedGenerator().NextUInt() & 0x7FFFFFFFu) {}
 
 engine::Random& CreatureController::randomSeedGenerator() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return generator;
+    static engine::SceneRandom generator;
+    return generator.get();
 }
 
 void CreatureController::Initialize(const SerializableCreature& creature) {
@@ -152,42 +153,36 @@ void CreatureController::AddCreatureShadow() {
     shadow.transform().Translate({0.0f, SHADOW_OFFSET_Y, 0.0f});
 }
 
-engine::Rigidbody2D& CreatureController::AddPhysicsBody(bool fakeKinematic, bool extraHeavy) {
+engine::Rigidbody2D& CreatureController::AddPhysicsBody(const PhysicsBodyOptions& options) {
     auto& body = gameObject().AddComponent<engine::Rigidbody2D>();
     body.SetBodyType(engine::RigidbodyType2D::Dynamic);
     body.SetGravityScale(0.0f);
     body.SetInterpolation(true);
     body.SetFreezeRotation(true);
-    if (fakeKinematic) {
-        body.SetMass(extraHeavy ? std::numeric_limits<float>::max() : FAKE_KINEMATIC_MASS);
+    if (options.fakeKinematic) {
+        body.SetMass(options.extraHeavy ? std::numeric_limits<float>::max() : FAKE_KINEMATIC_MASS);
     }
     rb2D = body;
     return body;
 }
 
-engine::BoxCollider2D& CreatureController::AddBoxShape(bool isTrigger, engine::Vec2 size, engine::Vec2 offset,
-                                                       engine::GameObject* customObject) {
-    engine::GameObject& target = customObject != nullptr ? *customObject : gameObject();
+engine::BoxCollider2D& CreatureController::AddBoxShape(const BoxShapeOptions& options) {
+    engine::GameObject& target = options.customObject != nullptr ? *options.customObject : gameObject();
     auto& box = target.AddComponent<engine::BoxCollider2D>();
-    box.SetIsTrigger(isTrigger);
+    box.SetIsTrigger(options.isTrigger);
     box.SetEdgeRadius(BOX_EDGE_RADIUS);
-    box.SetSize(size);
-    box.SetOffset(offset);
+    box.SetSize(options.size);
+    box.SetOffset(options.offset);
     defaultCollider = box;
     IgnoreCollidersToIgnore();
     return box;
 }
 
-engine::BoxCollider2D& CreatureController::AddBoxShape() {
-    return AddBoxShape(false, {1.0f, 1.0f}, {}, nullptr);
-}
-
-engine::CircleCollider2D& CreatureController::AddCircleShape(bool isTrigger, float radius, float xOffset,
-                                                             float yOffset) {
+engine::CircleCollider2D& CreatureController::AddCircleShape(const CircleShapeOptions& options) {
     auto& circle = gameObject().AddComponent<engine::CircleCollider2D>();
-    circle.SetIsTrigger(isTrigger);
-    circle.SetRadius(radius);
-    circle.SetOffset({xOffset, yOffset});
+    circle.SetIsTrigger(options.isTrigger);
+    circle.SetRadius(options.radius);
+    circle.SetOffset({options.xOffset, options.yOffset});
     defaultCollider = circle;
     IgnoreCollidersToIgnore();
     return circle;
@@ -212,7 +207,7 @@ void CreatureController::AddAttackRangeCollider(const std::string& name) {
     engine::GameObject& range = scene().CreateGameObject(name, &transform());
     range.transform().SetLocalPosition({});
     range.AddComponent<AttackRange>();
-    engine::BoxCollider2D& box = AddBoxShape(true, {}, {}, &range);
+    engine::BoxCollider2D& box = AddBoxShape({.isTrigger = true, .size = {}, .customObject = &range});
     box.SetEnabled(false);
     attackRangeCollider = box;
 }
@@ -238,10 +233,11 @@ void CreatureController::IgnoreCollidersToIgnore() {
     if (props.canBypassWorldBorders && level != nullptr) {
         level->IgnoreWorldBorderCollisionFor(*own);
     }
-    if (level != nullptr && level->creaturesManager != nullptr) {
-        for (CreatureController* creature : level->creaturesManager->creatures) {
-            engine::Collider2D* coin = creature->defaultCollider.get();
-            if (IsCoinItem(creature->serializable.id) && coin != nullptr && coin != own) {
+    if (const CreaturesManager* creatures = level != nullptr ? level->creaturesManager.get() : nullptr) {
+        for (const auto& listed : creatures->creatures) {
+            const CreatureController* creature = listed.get();
+            engine::Collider2D* coin = creature != nullptr ? creature->defaultCollider.get() : nullptr;
+            if (coin != nullptr && coin != own && IsCoinItem(creature->serializable.id)) {
                 engine::Physics::IgnoreCollision(*own, *coin);
             }
         }

@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/CreatureId.h"
 #include "game/core/SortingLayerId.h"
+#include "game/creatures/CreatureOptions.h"
 #include "game/creatures/CreatureProperties.h"
 #include "game/creatures/CreatureState.h"
 #include "game/level/SerializableCreature.h"
@@ -57,7 +58,7 @@ public:
 
     // The record the creature was made from; its id is the creature's kind.
     SerializableCreature serializable;
-    // The creature's own generator, seeded at construction from the process's creature seeds.
+    // The creature's own generator, seeded at construction by randomSeedGenerator().
     engine::Random random;
     engine::Weak<LevelManager> levelManager;
     engine::Weak<LevelAssets> assets;
@@ -75,7 +76,8 @@ public:
     CreatureController();
 
     // Hands out the seeds of the creatures' generators. It takes its own seed from the process
-    // seed source at first use, which is the clock unless the run was given a seed.
+    // seed source at its first use in each scene, which is the clock unless the run was given a
+    // seed.
     static engine::Random& randomSeedGenerator();
 
     // Runs right after the component is attached, before the creature joins the creature list.
@@ -94,9 +96,8 @@ public:
     // every shape added becomes the default collider.
     virtual void AddRequiredComponents() = 0;
     // Hits the creature when it is one of the kinds this one attacks. Starts no cooldown.
-    virtual void AttackIfIsEnemy(CreatureController& creature, bool playHitSound, bool triggerAnimation);
-    virtual engine::CircleCollider2D& AddCircleShape(bool isTrigger, float radius, float xOffset,
-                                                     float yOffset);
+    virtual void AttackIfIsEnemy(CreatureController& creature, const AttackOptions& options);
+    virtual engine::CircleCollider2D& AddCircleShape(const CircleShapeOptions& options);
     // Per-frame decisions; skipped while dead or frozen.
     virtual void HandleInput() {}
     // Runs once, from EnsureAlive, when the creature has died.
@@ -125,11 +126,9 @@ public:
                                       bool addAsChildObject);
     engine::SpriteRenderer& AddSprite(const engine::Sprite& sprite, SortingLayerId layerId);
     void AddCreatureShadow();
-    engine::Rigidbody2D& AddPhysicsBody(bool fakeKinematic, bool extraHeavy);
-    // On customObject, or on the creature's own object when it is null.
-    engine::BoxCollider2D& AddBoxShape(bool isTrigger, engine::Vec2 size, engine::Vec2 offset,
-                                       engine::GameObject* customObject);
-    engine::BoxCollider2D& AddBoxShape();
+    engine::Rigidbody2D& AddPhysicsBody(const PhysicsBodyOptions& options);
+    // Without options: a solid 1 x 1 box on the creature's own object.
+    engine::BoxCollider2D& AddBoxShape(const BoxShapeOptions& options = {});
     engine::Animator& AddAnimator(std::shared_ptr<const engine::AnimatorController> runtimeAnimator);
     void AddCreatureHealthBar();
     void AddAttackRangeCollider(const std::string& name);
@@ -163,7 +162,7 @@ public:
     void TakeDamage(CreatureController& attacker);
     void EnsureAlive();
     void PlaySmokeDeathAnimation(bool flickerBefore);
-    void Explode(bool flickerBefore, bool playSound, float radius, bool deleteAfter);
+    void Explode(const ExplosionOptions& options);
     // After the whole seconds the creature's animator is replaced by the flickering one: the
     // warning that dropped loot is about to go.
     void FlickerAfterSeconds(int seconds);
@@ -180,7 +179,7 @@ private:
     engine::Routine DamageTintRoutine();
     engine::Routine PushBackRoutine(engine::Vec2 attackerPosition, float intensity);
     engine::Routine SmokeDeathRoutine(bool flickerBefore);
-    engine::Routine ExplosionRoutine(bool flickerBefore, bool playSound, float radius, bool deleteAfter);
+    engine::Routine ExplosionRoutine(ExplosionOptions options);
     engine::Routine RemoveFromLevelAfterSecondsRoutine(float seconds);
     engine::Routine FlickerAfterSecondsRoutine(int seconds);
     void DropLoot();

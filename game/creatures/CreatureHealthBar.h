@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
 
 namespace quorvale {
 
@@ -18,8 +18,9 @@ public:
     static constexpr float GAP_ABOVE_SPRITE = 0.1f;
 
     engine::Weak<CreatureController> targetCreature;
-    engine::Transform* foregroundTransform = nullptr;
-    engine::Transform* backgroundTransform = nullptr;
+    // The "Foreground" and "Background" children, placed through their transforms.
+    engine::Weak<engine::GameObject> foregroundTransform;
+    engine::Weak<engine::GameObject> backgroundTransform;
     // Nothing is drawn before Initialize has run.
     bool initialized = false;
 

@@ -35,22 +35,26 @@ CreatureController* CreaturesManager::Add(const SerializableCreature& creature, 
         Logger::LogWarning("Failed to create creature with id: " + IdText(creature.id));
         return nullptr;
     }
-    creatures.push_back(created);
+    std::erase_if(creatures, [](const engine::Weak<CreatureController>& listed) { return !listed; });
+    creatures.emplace_back(created);
     Logger::Log("Creature added!");
     return created;
 }
 
 bool CreaturesManager::LevelContainsCreature(const SerializableCreature& creature) const {
     return std::any_of(creatures.begin(), creatures.end(),
-                       [&](const CreatureController* placed) { return placed->serializable == creature; });
+                       [&](const engine::Weak<CreatureController>& placed) {
+                           return placed && placed->serializable == creature;
+                       });
 }
 
 CreatureController* CreaturesManager::GetAtPositionOrNull(int x, int y) const {
-    auto found = std::find_if(creatures.begin(), creatures.end(), [&](const CreatureController* placed) {
-        return placed->serializable.x == static_cast<float>(x) &&
-               placed->serializable.y == static_cast<float>(y);
-    });
-    return found == creatures.end() ? nullptr : *found;
+    auto found =
+        std::find_if(creatures.begin(), creatures.end(), [&](const engine::Weak<CreatureController>& placed) {
+            return placed && placed->serializable.x == static_cast<float>(x) &&
+                   placed->serializable.y == static_cast<float>(y);
+        });
+    return found == creatures.end() ? nullptr : found->get();
 }
 
 void CreaturesManager::Delete(CreatureController& creature) {
@@ -74,8 +78,9 @@ void CreaturesManager::Delete(int x, int y) {
 }
 
 void CreaturesManager::DeleteAll() {
-    for (CreatureController* creature : creatures) {
-        if (creature->serializable.id != CreatureId::PLAYER) {
+    for (const auto& listed : creatures) {
+        if (CreatureController* creature = listed.get();
+            creature != nullptr && creature->serializable.id != CreatureId::PLAYER) {
             scene().Destroy(creature->gameObject());
         }
     }
@@ -84,8 +89,9 @@ void CreaturesManager::DeleteAll() {
 
 std::vector<engine::Vec2> CreaturesManager::GetCollidablePositions() const {
     std::vector<engine::Vec2> positions;
-    for (const CreatureController* creature : creatures) {
-        if (creature->props.pathfindingCollidable) {
+    for (const auto& listed : creatures) {
+        if (const CreatureController* creature = listed.get();
+            creature != nullptr && creature->props.pathfindingCollidable) {
             positions.push_back(creature->GetIntRoundedPosition());
         }
     }

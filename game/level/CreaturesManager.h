@@ -13,12 +13,13 @@ class CreatureController;
 class LevelManager;
 
 // The level's creature list, in the order of addition. A creature is in it from the end of its
-// Initialize until it is deleted.
+// Initialize until it is deleted; one whose object is destroyed some other way reads as empty
+// until the next Add drops it.
 class CreaturesManager : public engine::Component {
 public:
     // Its hero is never deleted by cell.
     engine::Weak<LevelManager> levelManager;
-    std::vector<CreatureController*> creatures;
+    std::vector<engine::Weak<CreatureController>> creatures;
 
     void Add(const std::vector<SerializableCreature>& records, bool allowDuplicates);
     // Null for a refused duplicate (silently) and for an id without a class (with a warning).

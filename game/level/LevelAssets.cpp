@@ -1,17 +1,10 @@
 #include "game/level/LevelAssets.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 
 #include <utility>
 
 namespace quorvale {
-
-LevelAssets* LevelAssets::Get() {
-    engine::GameObject* object = engine::SceneManager::Find("LevelAssets");
-    return object != nullptr ? object->GetComponent<LevelAssets>() : nullptr;
-}
 
 void LevelAssets::GenerateTextures() {
     healthProgressForegroundTexture = engine::Texture::Solid(1, 1, engine::Texture::Pack(255, 0, 0));
@@ -20,7 +13,7 @@ void LevelAssets::GenerateTextures() {
 }
 
 void LevelAssets::PrepareSounds() {
-    const std::pair<const engine::AudioClipPtr*, engine::AudioSource**> sounds[] = {
+    const std::pair<const engine::AudioClipPtr*, engine::Weak<engine::AudioSource>*> sounds[] = {
         {&inGameMusicSound, &inGameMusicAudioSource},
         {&magicSound, &magicAudioSource},
         {&magicImpactSound, &magicImpactAudioSource},

@@ -3,7 +3,9 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/core/SceneSingleton.h"
 #include "game/level/Assets.h"
 
 #include <memory>
@@ -15,14 +17,14 @@ class AudioSource;
 namespace quorvale {
 
 // The level's shared textures, animator controllers, sounds and templates, found by its object's
-// name "LevelAssets". The level scene sets the fields; an asset the game does not have yet stays
-// empty, and a sound without a clip gets no source.
-class LevelAssets : public Assets {
+// name (Get()). The level scene sets the fields; an asset the game does not have yet stays empty,
+// and a sound without a clip gets no source.
+class LevelAssets : public Assets, public SceneSingleton<LevelAssets> {
 public:
+    static constexpr const char* OBJECT_NAME = "LevelAssets";
+
     using TexturePtr = std::shared_ptr<const engine::Texture>;
     using AnimatorPtr = std::shared_ptr<const engine::AnimatorController>;
-
-    static LevelAssets* Get();
 
     engine::Prefab criticalHitText;
     engine::Prefab playerMagicProjectileParticleSystem;
@@ -90,28 +92,28 @@ public:
     engine::AudioClipPtr bowSound;
     engine::AudioClipPtr collectItemSound;
 
-    // Sources on this object, made by Load(); null where the clip is missing.
-    engine::AudioSource* inGameMusicAudioSource = nullptr;
-    engine::AudioSource* magicAudioSource = nullptr;
-    engine::AudioSource* magicImpactAudioSource = nullptr;
-    engine::AudioSource* clickAudioSource = nullptr;
-    engine::AudioSource* supermodeAudioSource = nullptr;
-    engine::AudioSource* nextWaveAudioSource = nullptr;
-    engine::AudioSource* pauseButtonAudioSource = nullptr;
-    engine::AudioSource* continueButtonAudioSource = nullptr;
-    engine::AudioSource* lootAudioSource = nullptr;
-    engine::AudioSource* placeAudioSource = nullptr;
-    engine::AudioSource* wallHitAudioSource = nullptr;
-    engine::AudioSource* explosionAudioSource = nullptr;
-    engine::AudioSource* playerHitAudioSource = nullptr;
-    engine::AudioSource* enemyHitAudioSource = nullptr;
-    engine::AudioSource* enemyDeathAudioSource = nullptr;
-    engine::AudioSource* swordAudioSource = nullptr;
-    engine::AudioSource* heartItemAudioSource = nullptr;
-    engine::AudioSource* coinItemAudioSource = nullptr;
-    engine::AudioSource* playerDeathAudioSource = nullptr;
-    engine::AudioSource* bowAudioSource = nullptr;
-    engine::AudioSource* collectItemAudioSource = nullptr;
+    // Sources on this object, made by Load(); empty where the clip is missing.
+    engine::Weak<engine::AudioSource> inGameMusicAudioSource;
+    engine::Weak<engine::AudioSource> magicAudioSource;
+    engine::Weak<engine::AudioSource> magicImpactAudioSource;
+    engine::Weak<engine::AudioSource> clickAudioSource;
+    engine::Weak<engine::AudioSource> supermodeAudioSource;
+    engine::Weak<engine::AudioSource> nextWaveAudioSource;
+    engine::Weak<engine::AudioSource> pauseButtonAudioSource;
+    engine::Weak<engine::AudioSource> continueButtonAudioSource;
+    engine::Weak<engine::AudioSource> lootAudioSource;
+    engine::Weak<engine::AudioSource> placeAudioSource;
+    engine::Weak<engine::AudioSource> wallHitAudioSource;
+    engine::Weak<engine::AudioSource> explosionAudioSource;
+    engine::Weak<engine::AudioSource> playerHitAudioSource;
+    engine::Weak<engine::AudioSource> enemyHitAudioSource;
+    engine::Weak<engine::AudioSource> enemyDeathAudioSource;
+    engine::Weak<engine::AudioSource> swordAudioSource;
+    engine::Weak<engine::AudioSource> heartItemAudioSource;
+    engine::Weak<engine::AudioSource> coinItemAudioSource;
+    engine::Weak<engine::AudioSource> playerDeathAudioSource;
+    engine::Weak<engine::AudioSource> bowAudioSource;
+    engine::Weak<engine::AudioSource> collectItemAudioSource;
 
 protected:
     void GenerateTextures() override;

@@ -6,13 +6,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/Features.h"
 #include "game/core/Logger.h"
 #include "game/creatures/CreatureController.h"
 #include "game/level/CreaturesManager.h"
-#include "game/level/LevelArguments.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelDocument.h"
 #include "game/level/LevelFiles.h"
@@ -32,14 +30,10 @@
 namespace quorvale {
 namespace {
 
-template <class T> T* ComponentOfObjectNamed(const char* name) {
-    engine::GameObject* object = engine::SceneManager::Find(name);
-    return object != nullptr ? object->GetComponent<T>() : nullptr;
-}
-
 // Pulses the label when its text changes, but not when it gets its first text.
-void ShowOnLabel(engine::Text* label, std::optional<std::string>& lastText, std::string text) {
-    if (label != nullptr) {
+void ShowOnLabel(const engine::Weak<engine::Text>& shown, std::optional<std::string>& lastText,
+                 std::string text) {
+    if (engine::Text* label = shown.get()) {
         if (lastText && *lastText != text) {
             if (auto* popUp = label->gameObject().GetComponent<PopUpAnimation>()) {
                 popUp->StartAnimation();
@@ -52,31 +46,21 @@ void ShowOnLabel(engine::Text* label, std::optional<std::string>& lastText, std:
 
 } // namespace
 
-LevelManager* LevelManager::Get() {
-    return ComponentOfObjectNamed<LevelManager>("LevelManager");
-}
-
 void LevelManager::Awake() {
     AbstractManager::Awake();
-    if (engine::GameObject* volume = scene().Find("PostprocessVolume")) {
-        volume->SetActive(Features::Get().postProcessing);
-    }
     userData = &UserData::Get();
     FindSceneObjects();
     if (Features::Get().survivalModeEnabled) {
         AddSurvivalModeManager();
     }
-    if (assets_ != nullptr) {
-        assets_->Load();
-        TileSpecification::SetTilesTexture(assets_->tilesTexture);
+    if (LevelAssets* assets = assets_.get()) {
+        assets->Load();
+        TileSpecification::SetTilesTexture(assets->tilesTexture);
     }
     LoadLevel();
     FitBackground();
     UpdatePathfindingGrid();
     PathfindingEngine::Start();
-    if (engine::GameObject* animationsTest = scene().Find(ANIMATIONS_TEST_OBJECT_NAME)) {
-        scene().Destroy(*animationsTest);
-    }
     StartGame();
     if (engine::AudioSource* music = InGameMusic()) {
         AudioSourceExtension::PlayMusic(*music, *this);
@@ -87,17 +71,16 @@ void LevelManager::FindSceneObjects() {
     tilesManager = gameObject().GetComponentInChildren<TilesManager>();
     creaturesManager = gameObject().GetComponentInChildren<CreaturesManager>();
     // The layers ask the level for its size and its hero, so they are wired to it here.
-    if (tilesManager != nullptr) {
-        tilesManager->levelSize = [this] { return LevelSize{width, height}; };
+    if (TilesManager* tiles = tilesManager.get()) {
+        tiles->levelSize = [level = engine::Weak<LevelManager>(this)] {
+            return level ? LevelSize{level->width, level->height} : LevelSize{};
+        };
     }
-    if (creaturesManager != nullptr) {
-        creaturesManager->levelManager = this;
+    if (CreaturesManager* creatures = creaturesManager.get()) {
+        creatures->levelManager = this;
     }
-    levelArgumentsObject = scene().Find("LevelArguments");
-    levelArguments =
-        levelArgumentsObject != nullptr ? levelArgumentsObject->GetComponent<LevelArguments>() : nullptr;
-    scoreText = ComponentOfObjectNamed<engine::Text>("ScoreText");
-    coinsText = ComponentOfObjectNamed<engine::Text>("CoinsText");
+    scoreText = FindSingleton<engine::Text>(SCORE_TEXT_OBJECT_NAME);
+    coinsText = FindSingleton<engine::Text>(COINS_TEXT_OBJECT_NAME);
     assets_ = LevelAssets::Get();
 }
 
@@ -284,15 +267,19 @@ void LevelManager::UpdatePathfindingGrid() {
 }
 
 void LevelManager::IgnoreWorldBorderCollisionFor(engine::Collider2D& collider) {
-    for (engine::BoxCollider2D* border : worldBorderColliders) {
-        engine::Physics::IgnoreCollision(collider, *border);
+    for (const auto& wall : worldBorderColliders) {
+        if (engine::BoxCollider2D* border = wall.get()) {
+            engine::Physics::IgnoreCollision(collider, *border);
+        }
     }
 }
 
 void LevelManager::AddWorldBorders() {
     // A reload may change the size, so the old walls go.
-    for (engine::BoxCollider2D* border : worldBorderColliders) {
-        scene().Destroy(*border);
+    for (const auto& wall : worldBorderColliders) {
+        if (engine::BoxCollider2D* border = wall.get()) {
+            scene().Destroy(*border);
+        }
     }
     const float w = static_cast<float>(width);
     const float h = static_cast<float>(height);
@@ -304,7 +291,7 @@ void LevelManager::AddWorldBorders() {
         auto& border = gameObject().AddComponent<engine::BoxCollider2D>();
         border.SetSize(sizes[i]);
         border.SetOffset(offsets[i]);
-        worldBorderColliders.push_back(&border);
+        worldBorderColliders.emplace_back(border);
     }
 }
 
@@ -348,14 +335,13 @@ void LevelManager::PlaceHero() {
     hero.id = CreatureId::PLAYER;
     hero.x = 1.0f;
     hero.y = 1.0f;
-    const auto& creatures = creaturesManager->creatures;
-    const auto spawn =
-        std::find_if(creatures.begin(), creatures.end(), [](const CreatureController* creature) {
-            return creature->serializable.id == CreatureId::SPAWN;
-        });
-    if (spawn != creatures.end()) {
-        hero.x = (*spawn)->serializable.x;
-        hero.y = (*spawn)->serializable.y;
+    for (const auto& listed : creaturesManager->creatures) {
+        if (const CreatureController* creature = listed.get();
+            creature != nullptr && creature->serializable.id == CreatureId::SPAWN) {
+            hero.x = creature->serializable.x;
+            hero.y = creature->serializable.y;
+            break;
+        }
     }
     if (!player) {
         player = creaturesManager->Add(hero, false);
@@ -363,7 +349,7 @@ void LevelManager::PlaceHero() {
 }
 
 void LevelManager::FitBackground() {
-    if (engine::GameObject* background = scene().Find("LevelBackground")) {
+    if (engine::GameObject* background = scene().Find(BACKGROUND_OBJECT_NAME)) {
         background->transform().SetLocalScale(
             engine::Vec3(static_cast<float>(width - 1), static_cast<float>(height - 1), 1.0f));
         background->transform().SetPosition(engine::Vec3(0.5f, 0.5f, 0.0f));
@@ -382,11 +368,14 @@ SerializableLevelData LevelManager::GenerateLevelData() const {
     SerializableLevelData level;
     level.width = width;
     level.height = height;
-    for (const TileController* tile : tilesManager->tiles) {
-        level.tiles.push_back(tile->serializable);
+    for (const auto& listed : tilesManager->tiles) {
+        if (const TileController* tile = listed.get()) {
+            level.tiles.push_back(tile->serializable);
+        }
     }
-    for (const CreatureController* creature : creaturesManager->creatures) {
-        if (creature->serializable.id != CreatureId::PLAYER) {
+    for (const auto& listed : creaturesManager->creatures) {
+        if (const CreatureController* creature = listed.get();
+            creature != nullptr && creature->serializable.id != CreatureId::PLAYER) {
             level.creatures.push_back(creature->serializable);
         }
     }
@@ -432,7 +421,8 @@ int LevelManager::StoredHighscore() const {
 }
 
 engine::AudioSource* LevelManager::InGameMusic() const {
-    return assets_ != nullptr ? assets_->inGameMusicAudioSource : nullptr;
+    const LevelAssets* assets = assets_.get();
+    return assets != nullptr ? assets->inGameMusicAudioSource.get() : nullptr;
 }
 
 } // namespace quorvale

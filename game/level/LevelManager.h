@@ -7,6 +7,7 @@
 #include "game/core/Callback.h"
 #include "game/core/MapId.h"
 #include "game/core/OneTimeAction.h"
+#include "game/core/SceneSingleton.h"
 #include "game/level/SerializableLevelData.h"
 #include "game/pathfinding/Grid.h"
 
@@ -19,7 +20,6 @@ namespace engine {
 class AudioSource;
 class BoxCollider2D;
 class Collider2D;
-class GameObject;
 class Text;
 } // namespace engine
 
@@ -27,7 +27,6 @@ namespace quorvale {
 
 class CreatureController;
 class CreaturesManager;
-class LevelArguments;
 class LevelAssets;
 class SurvivalModeManager;
 class TileController;
@@ -35,21 +34,25 @@ class TilesManager;
 class UserData;
 struct CreatureState;
 
-// The hub of a game on the level, found by its object's name "LevelManager". Its set-up loads the
-// level and starts the game; it keeps the score, the labels and the path-finding grid, pauses and
-// continues, and runs the game-over sequence. The tile layer and the creature list are children of
-// its object; the asset holder, the labels and the background are found by name, so all of them
-// must exist before this component is added.
-class LevelManager : public AbstractManager {
+// The hub of a game on the level, found by its object's name (Get()). Its set-up loads the level and
+// starts the game; it keeps the score, the labels and the path-finding grid, pauses and continues,
+// and runs the game-over sequence. The tile layer and the creature list are children of its object;
+// the asset holder, the labels and the background are found by name, so all of them must exist
+// before this component is added.
+class LevelManager : public AbstractManager, public SceneSingleton<LevelManager> {
 public:
+    static constexpr const char* OBJECT_NAME = "LevelManager";
+    static constexpr const char* SCORE_TEXT_OBJECT_NAME = "ScoreText";
+    static constexpr const char* COINS_TEXT_OBJECT_NAME = "CoinsText";
+    // One world unit square from its lower-left corner, stretched over the level.
+    static constexpr const char* BACKGROUND_OBJECT_NAME = "LevelBackground";
+
     static constexpr int DEFAULT_LEVEL_WIDTH = 28;
     static constexpr int DEFAULT_LEVEL_HEIGHT = 28;
     static constexpr int LEVEL_PADDING = 1;
     static constexpr float SUPERMODE_CHARGE_PER_WAVE = 0.7f;
     static constexpr float GAME_OVER_DELAY_SECONDS = 1.0f;
     static constexpr const char* NEW_HIGHSCORE_TEXT_KEY = "level_text_highscore";
-    // A scene object that only serves to try animations out in the editor; it never plays.
-    static constexpr const char* ANIMATIONS_TEST_OBJECT_NAME = "AnimationsTest";
 
     int width = DEFAULT_LEVEL_WIDTH;
     int height = DEFAULT_LEVEL_HEIGHT;
@@ -57,13 +60,12 @@ public:
     engine::Weak<CreatureController> player;
     // The waves; none when the preset plays without them or no survival library is installed.
     engine::Weak<SurvivalModeManager> survivalModeManager;
-    CreaturesManager* creaturesManager = nullptr;
-    TilesManager* tilesManager = nullptr;
-    LevelArguments* levelArguments = nullptr;
-    engine::GameObject* levelArgumentsObject = nullptr;
-    std::vector<engine::BoxCollider2D*> worldBorderColliders;
-    engine::Text* scoreText = nullptr;
-    engine::Text* coinsText = nullptr;
+    engine::Weak<CreaturesManager> creaturesManager;
+    engine::Weak<TilesManager> tilesManager;
+    std::vector<engine::Weak<engine::BoxCollider2D>> worldBorderColliders;
+    engine::Weak<engine::Text> scoreText;
+    engine::Weak<engine::Text> coinsText;
+    // The process's player data, not a scene object.
     UserData* userData = nullptr;
     MapId levelId = MapId::GRASSLAND;
     // Set at game over: this game's score became the map's highscore.
@@ -80,8 +82,6 @@ public:
     std::shared_ptr<const Grid> pathfindingGrid;
     bool pathfindingGridDirty = false;
     bool shownNewHighscoreText = false;
-
-    static LevelManager* Get();
 
     void Awake() override;
     void Update() override;
@@ -147,7 +147,7 @@ private:
     engine::AudioSource* InGameMusic() const;
     engine::Routine GameOverSequence();
 
-    LevelAssets* assets_ = nullptr;
+    engine::Weak<LevelAssets> assets_;
 };
 
 } // namespace quorvale

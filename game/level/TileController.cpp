@@ -21,11 +21,12 @@ void TileController::Initialize(const SerializableTile& tile, const TileData& da
 }
 
 void TileController::UpdateSortingOrder(float offset) {
-    if (spriteView == nullptr) {
+    engine::SpriteRenderer* sprite = spriteView.get();
+    if (sprite == nullptr) {
         return;
     }
     const float y = transform().position().y;
-    spriteView->SetSortingOrder(-static_cast<int>(std::trunc((y + offset) * 1000.0f)));
+    sprite->SetSortingOrder(-static_cast<int>(std::trunc((y + offset) * 1000.0f)));
 }
 
 } // namespace quorvale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/level/SerializableTile.h"
 #include "game/level/TileData.h"
 
@@ -16,9 +17,9 @@ class TileController : public engine::Component {
 public:
     SerializableTile serializable;
     TileData tileData;
-    // Null for a tile that does not collide.
-    engine::Collider2D* defaultCollider = nullptr;
-    engine::SpriteRenderer* spriteView = nullptr;
+    // Empty for a tile that does not collide.
+    engine::Weak<engine::Collider2D> defaultCollider;
+    engine::Weak<engine::SpriteRenderer> spriteView;
 
     void Awake() override;
     virtual void Initialize(const SerializableTile& tile, const TileData& data);

@@ -20,21 +20,22 @@ TileController* TilesManager::Add(const SerializableTile& tile) {
         return nullptr;
     }
     TileController& created = TileSpecification::CreateTile(tile, transform());
-    tiles.push_back(&created);
+    tiles.emplace_back(created);
     Logger::Log("Tile added!");
     return &created;
 }
 
 bool TilesManager::LevelContainsTile(const SerializableTile& tile) const {
-    return std::any_of(tiles.begin(), tiles.end(),
-                       [&](const TileController* placed) { return placed->serializable == tile; });
+    return std::any_of(tiles.begin(), tiles.end(), [&](const engine::Weak<TileController>& placed) {
+        return placed && placed->serializable == tile;
+    });
 }
 
 TileController* TilesManager::GetAtPositionOrNull(int x, int y) const {
-    auto found = std::find_if(tiles.begin(), tiles.end(), [&](const TileController* placed) {
-        return placed->serializable.x == x && placed->serializable.y == y;
+    auto found = std::find_if(tiles.begin(), tiles.end(), [&](const engine::Weak<TileController>& placed) {
+        return placed && placed->serializable.x == x && placed->serializable.y == y;
     });
-    return found == tiles.end() ? nullptr : *found;
+    return found == tiles.end() ? nullptr : found->get();
 }
 
 void TilesManager::Delete(int x, int y) {
@@ -48,8 +49,10 @@ void TilesManager::Delete(int x, int y) {
 }
 
 void TilesManager::DeleteAll() {
-    for (TileController* tile : tiles) {
-        scene().Destroy(tile->gameObject());
+    for (const auto& listed : tiles) {
+        if (TileController* tile = listed.get()) {
+            scene().Destroy(tile->gameObject());
+        }
     }
     tiles.clear();
 }
@@ -57,7 +60,11 @@ void TilesManager::DeleteAll() {
 std::vector<engine::Vec2> TilesManager::GetCollidableTilePositions() const {
     const LevelSize size = levelSize ? levelSize() : LevelSize{};
     std::vector<engine::Vec2> positions;
-    for (const TileController* tile : tiles) {
+    for (const auto& listed : tiles) {
+        const TileController* tile = listed.get();
+        if (tile == nullptr) {
+            continue;
+        }
         const SerializableTile& record = tile->serializable;
         const bool inside = record.x >= 0 && record.x < size.width && record.y >= 0 && record.y < size.height;
         if (inside && TileSpecification::GetTileDataByTileId(record.id).collidable) {

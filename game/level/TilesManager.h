@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "game/level/SerializableTile.h"
 #include "game/level/TileController.h"
 
@@ -25,7 +26,7 @@ struct LevelSize {
 class TilesManager : public engine::Component {
 public:
     std::function<LevelSize()> levelSize;
-    std::vector<TileController*> tiles;
+    std::vector<engine::Weak<TileController>> tiles;
 
     void Add(const std::vector<SerializableTile>& records);
     // Null for a record the layer already holds; throws for an id without a row.

@@ -1,5 +1,6 @@
 #include "game/scenes/LevelAssetsSetup.h"
 
+#include "assets/Palette.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -25,27 +26,13 @@ using engine::Texture;
 enum class MagicParticle { MOTE = 0, SPARK = 1, GLINT = 2, SHARD = 3 };
 constexpr int kMagicParticleCell = 4;
 
+// The magic sprays fly out all round.
+using Spray = engine::ParticleSystem::Settings;
+
 struct EmitterLook {
     MagicParticle particle;
     engine::ParticleSystem::Settings settings;
 };
-
-engine::ParticleSystem::Settings Spray(float rate, float lifetime, float speed, float speedVariation,
-                                       float emitRadius, float startScale, float endScale, Color startColor,
-                                       Color endColor) {
-    engine::ParticleSystem::Settings settings;
-    settings.rate = rate;
-    settings.lifetime = lifetime;
-    settings.speed = speed;
-    settings.speedVariation = speedVariation;
-    settings.spreadDegrees = 360.0f;
-    settings.emitRadius = emitRadius;
-    settings.startScale = startScale;
-    settings.endScale = endScale;
-    settings.startColor = startColor;
-    settings.endColor = endColor;
-    return settings;
-}
 
 Color Faded(Color color) {
     return {color.r, color.g, color.b, 0.0f};
@@ -75,37 +62,100 @@ engine::Prefab MagicEffect(const char* name, std::shared_ptr<const Texture> part
 }
 
 // The palette colours of the two kinds of magic.
-constexpr Color kIce = Color::FromRgba8(203, 219, 252);
-constexpr Color kSky = Color::FromRgba8(99, 155, 255);
-constexpr Color kCyan = Color::FromRgba8(95, 205, 228);
-constexpr Color kBlue = Color::FromRgba8(91, 110, 225);
-constexpr Color kPink = Color::FromRgba8(215, 123, 186);
-constexpr Color kRose = Color::FromRgba8(217, 87, 99);
-constexpr Color kViolet = Color::FromRgba8(118, 66, 138);
-constexpr Color kPlum = Color::FromRgba8(69, 40, 60);
+using palette::kBlue;
+using palette::kCyan;
+using palette::kIce;
+using palette::kPink;
+using palette::kPlum;
+using palette::kRose;
+using palette::kSky;
+using palette::kViolet;
 
 void SetUpMagicEffects(LevelAssets& assets) {
     auto particles = Resources::Load<Texture>("Textures/magic_particles");
     // Trails: a soft wake of motes that shrink behind the ball, with a few sparks flying off.
-    assets.playerMagicProjectileParticleSystem = MagicEffect(
-        "PlayerMagicTrail", particles,
-        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kIce, Faded(kBlue))},
-         {MagicParticle::SPARK,
-          Spray(14, 0.35f, 0.9f, 0.3f, 0.1f, 0.9f, 0.3f, Color::White(), Faded(kCyan))}});
-    assets.monsterMagicProjectileParticleSystem = MagicEffect(
-        "MonsterMagicTrail", particles,
-        {{MagicParticle::MOTE, Spray(70, 0.5f, 0.25f, 0.15f, 0.12f, 1.4f, 0.3f, kPink, Faded(kViolet))},
-         {MagicParticle::GLINT, Spray(12, 0.35f, 0.8f, 0.3f, 0.1f, 0.9f, 0.3f, kRose, Faded(kPlum))}});
+    assets.playerMagicProjectileParticleSystem =
+        MagicEffect("PlayerMagicTrail", particles,
+                    {{MagicParticle::MOTE, Spray{.rate = 70,
+                                                 .lifetime = 0.5f,
+                                                 .speed = 0.25f,
+                                                 .speedVariation = 0.15f,
+                                                 .emitRadius = 0.12f,
+                                                 .startScale = 1.4f,
+                                                 .endScale = 0.3f,
+                                                 .startColor = kIce,
+                                                 .endColor = Faded(kBlue)}},
+                     {MagicParticle::SPARK, Spray{.rate = 14,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 0.9f,
+                                                  .speedVariation = 0.3f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 0.9f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = Color::White(),
+                                                  .endColor = Faded(kCyan)}}});
+    assets.monsterMagicProjectileParticleSystem =
+        MagicEffect("MonsterMagicTrail", particles,
+                    {{MagicParticle::MOTE, Spray{.rate = 70,
+                                                 .lifetime = 0.5f,
+                                                 .speed = 0.25f,
+                                                 .speedVariation = 0.15f,
+                                                 .emitRadius = 0.12f,
+                                                 .startScale = 1.4f,
+                                                 .endScale = 0.3f,
+                                                 .startColor = kPink,
+                                                 .endColor = Faded(kViolet)}},
+                     {MagicParticle::GLINT, Spray{.rate = 12,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 0.8f,
+                                                  .speedVariation = 0.3f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 0.9f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = kRose,
+                                                  .endColor = Faded(kPlum)}}});
     // Impacts emit only for the 0.1 s the ball lets them: the hero's magic flings a wide ring of
     // shards over its burst, the skeletons' a small puff.
-    assets.playerMagicProjectileImpactParticleSystem = MagicEffect(
-        "PlayerMagicImpact", particles,
-        {{MagicParticle::SHARD, Spray(400, 0.55f, 3.0f, 0.6f, 0.1f, 1.4f, 0.5f, Color::White(), Faded(kSky))},
-         {MagicParticle::MOTE, Spray(220, 0.6f, 1.3f, 0.6f, 0.2f, 1.7f, 0.2f, kCyan, Faded(kBlue))}});
-    assets.monsterMagicProjectileImpactParticleSystem = MagicEffect(
-        "MonsterMagicImpact", particles,
-        {{MagicParticle::SHARD, Spray(220, 0.35f, 2.2f, 0.7f, 0.05f, 1.1f, 0.3f, kPink, Faded(kViolet))},
-         {MagicParticle::MOTE, Spray(120, 0.45f, 0.8f, 0.4f, 0.1f, 1.3f, 0.2f, kRose, Faded(kPlum))}});
+    assets.playerMagicProjectileImpactParticleSystem =
+        MagicEffect("PlayerMagicImpact", particles,
+                    {{MagicParticle::SHARD, Spray{.rate = 400,
+                                                  .lifetime = 0.55f,
+                                                  .speed = 3.0f,
+                                                  .speedVariation = 0.6f,
+                                                  .emitRadius = 0.1f,
+                                                  .startScale = 1.4f,
+                                                  .endScale = 0.5f,
+                                                  .startColor = Color::White(),
+                                                  .endColor = Faded(kSky)}},
+                     {MagicParticle::MOTE, Spray{.rate = 220,
+                                                 .lifetime = 0.6f,
+                                                 .speed = 1.3f,
+                                                 .speedVariation = 0.6f,
+                                                 .emitRadius = 0.2f,
+                                                 .startScale = 1.7f,
+                                                 .endScale = 0.2f,
+                                                 .startColor = kCyan,
+                                                 .endColor = Faded(kBlue)}}});
+    assets.monsterMagicProjectileImpactParticleSystem =
+        MagicEffect("MonsterMagicImpact", particles,
+                    {{MagicParticle::SHARD, Spray{.rate = 220,
+                                                  .lifetime = 0.35f,
+                                                  .speed = 2.2f,
+                                                  .speedVariation = 0.7f,
+                                                  .emitRadius = 0.05f,
+                                                  .startScale = 1.1f,
+                                                  .endScale = 0.3f,
+                                                  .startColor = kPink,
+                                                  .endColor = Faded(kViolet)}},
+                     {MagicParticle::MOTE, Spray{.rate = 120,
+                                                 .lifetime = 0.45f,
+                                                 .speed = 0.8f,
+                                                 .speedVariation = 0.4f,
+                                                 .emitRadius = 0.1f,
+                                                 .startScale = 1.3f,
+                                                 .endScale = 0.2f,
+                                                 .startColor = kRose,
+                                                 .endColor = Faded(kPlum)}}});
 }
 
 } // namespace
@@ -119,10 +169,19 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.playerMagicProjectileTexture = Resources::Load<Texture>("Textures/player_magic_projectile");
     assets.monsterMagicProjectileTexture = Resources::Load<Texture>("Textures/monster_magic_projectile");
     assets.shurikenProjectileTexture = Resources::Load<Texture>("Textures/shuriken_projectile");
+    assets.chestTexture = Resources::Load<Texture>("Textures/chest");
+    assets.destroyableStoneTexture = Resources::Load<Texture>("Textures/destroyable_stone");
+    assets.monsterSpawnerTexture = Resources::Load<Texture>("Textures/monster_spawner");
+    assets.chestSpawnerTexture = Resources::Load<Texture>("Textures/chest_spawner");
+    assets.spawnTexture = Resources::Load<Texture>("Textures/spawn");
 
     assets.flickeringAnimator = Resources::Load<AnimatorController>("Animators/flickering");
     assets.smokeAnimator = Resources::Load<AnimatorController>("Animators/smoke");
     assets.explosionAnimator = Resources::Load<AnimatorController>("Animators/explosion");
+    assets.zombieMonsterAnimator = Resources::Load<AnimatorController>("Animators/zombie_monster");
+    assets.speedZombieMonsterAnimator = Resources::Load<AnimatorController>("Animators/speed_zombie_monster");
+    assets.skeletonMonsterAnimator = Resources::Load<AnimatorController>("Animators/skeleton_monster");
+    assets.spiderMonsterAnimator = Resources::Load<AnimatorController>("Animators/spider_monster");
 
     assets.magicSound = Resources::Load<AudioClip>("Sounds/magic");
     assets.magicImpactSound = Resources::Load<AudioClip>("Sounds/magic_impact");
@@ -136,6 +195,7 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.enemyDeathSound = Resources::Load<AudioClip>("Sounds/enemy_death");
     assets.coinItemSound = Resources::Load<AudioClip>("Sounds/coin");
     assets.bowSound = Resources::Load<AudioClip>("Sounds/shoot");
+    assets.nextWaveSound = Resources::Load<AudioClip>("Sounds/next_wave");
 }
 
 } // namespace quorvale

@@ -15,6 +15,7 @@
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/common/UiKit.h"
 #include "game/ui/common/UnsavedProgressNotice.h"
 
 #include <string>
@@ -22,7 +23,6 @@
 namespace quorvale {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
@@ -34,14 +34,14 @@ constexpr float kLabelInset = 40.0f;
 constexpr float kCameraMargin = 0.5f;
 
 engine::Camera& AddCamera(Scene& scene) {
-    auto& camera = scene.CreateGameObject("Camera").AddComponent<engine::Camera>();
-    camera.SetBackgroundColor(Color::FromRgba8(48, 96, 130));
+    auto& camera = scene.CreateGameObject(kCameraObjectName).AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(palette::kOcean);
     return camera;
 }
 
 // One world unit square from its lower-left corner; the level manager stretches it over the level.
 void AddBackground(Scene& scene) {
-    GameObject& background = scene.CreateGameObject("LevelBackground");
+    GameObject& background = scene.CreateGameObject(LevelManager::BACKGROUND_OBJECT_NAME);
     auto texture = engine::Resources::Load<engine::Texture>("Textures/level_background");
     if (!texture) {
         return;
@@ -52,24 +52,23 @@ void AddBackground(Scene& scene) {
     renderer.SetSortingLayer(static_cast<int>(SortingLayerId::DEFAULT));
 }
 
-void AddLabel(Scene& scene, engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
+void AddLabel(engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
               engine::TextAnchor alignment) {
-    auto& rect = scene.CreateGameObject(name, &canvas).AddComponent<engine::RectTransform>();
-    rect.Set(corner, corner, corner, position, kLabelSize);
-    auto& label = rect.gameObject().AddComponent<engine::Text>("", kLabelFontSize);
-    label.SetColor(Color::White());
-    label.SetAlignment(alignment);
-    label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
+    auto& rect = ui::Element(canvas, name,
+                             {.anchor = corner, .pivot = corner, .position = position, .size = kLabelSize});
+    ui::AddText(
+        rect.gameObject(), "",
+        {.size = kLabelFontSize, .alignment = alignment, .horizontal = engine::HorizontalOverflow::Overflow});
     rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
 }
 
 void AddLabels(Scene& scene) {
     engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
-    AddLabel(scene, canvas, "ScoreText", {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
+    AddLabel(canvas, LevelManager::SCORE_TEXT_OBJECT_NAME, {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
              engine::TextAnchor::UpperLeft);
-    AddLabel(scene, canvas, "CoinsText", {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
+    AddLabel(canvas, LevelManager::COINS_TEXT_OBJECT_NAME, {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
              engine::TextAnchor::UpperRight);
-    AddUnsavedProgressNotice(scene, canvas);
+    AddUnsavedProgressNotice(canvas);
 }
 
 void FrameArena(engine::Camera& camera, const LevelManager& level) {
@@ -84,10 +83,10 @@ void FrameArena(engine::Camera& camera, const LevelManager& level) {
 void BuildLevelScene(Scene& scene) {
     engine::Camera& camera = AddCamera(scene);
     AddBackground(scene);
-    SetUpLevelAssets(scene.CreateGameObject("LevelAssets").AddComponent<LevelAssets>());
+    SetUpLevelAssets(scene.CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>());
     AddLabels(scene);
 
-    GameObject& manager = scene.CreateGameObject("LevelManager");
+    GameObject& manager = scene.CreateGameObject(LevelManager::OBJECT_NAME);
     scene.CreateGameObject("TilesManager", &manager.transform()).AddComponent<TilesManager>();
     scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
     // Last: its set-up finds everything above and loads the level.

@@ -7,6 +7,7 @@ class Scene;
 namespace quorvale {
 
 inline constexpr const char* kLevelSceneName = "Level";
+inline constexpr const char* kCameraObjectName = "Camera";
 
 // The level: the manager with its tile layer and creature list, the asset holder, the camera, the
 // background and the score and coin labels.

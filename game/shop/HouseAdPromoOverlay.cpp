@@ -1,7 +1,6 @@
 #include "game/shop/HouseAdPromoOverlay.h"
 
 #include "engine/render/Texture.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SortingLayerId.h"
 #include "game/shop/PromoReel.h"
+#include "game/ui/common/UiKit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +27,6 @@ using engine::RectTransform;
 using engine::Text;
 using engine::Vec2;
 
-constexpr Color kNight = Color::FromRgba8(34, 32, 52);
-constexpr Color kIndigo = Color::FromRgba8(63, 63, 116);
-constexpr Color kYellow = Color::FromRgba8(251, 242, 54);
-constexpr Color kOrange = Color::FromRgba8(223, 113, 38);
-constexpr Color kRed = Color::FromRgba8(172, 50, 50);
-constexpr Color kWhite = Color::FromRgba8(255, 255, 255);
 // A texel of the art in canvas units before it is snapped to whole screen pixels.
 constexpr float kTexelUnits = 9.0f;
 constexpr float kBadgeSize = 180.0f;
@@ -47,86 +41,66 @@ float SnappedTexel() {
     return std::max(1.0f, std::round(kTexelUnits * scale)) / scale;
 }
 
-RectTransform& Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    return parent.scene()
-        .CreateGameObject(name, &parent.transform())
-        .AddComponent<RectTransform>()
-        .Set(anchor, anchor, {0.5f, 0.5f}, position, size);
-}
-
-RectTransform& Filled(GameObject& parent, const char* name, float inset) {
-    RectTransform& rect =
-        parent.scene().CreateGameObject(name, &parent.transform()).AddComponent<RectTransform>();
-    rect.Stretch(inset, inset, inset, inset);
-    return rect;
-}
-
-// A dark-edged block in the pixel style: an outline of one texel around a flat face.
-GameObject& Block(RectTransform& rect, Color face, float texel) {
-    rect.gameObject().AddComponent<Image>(kNight);
-    Filled(rect.gameObject(), "Face", texel).gameObject().AddComponent<Image>(face).SetRaycastTarget(false);
-    return rect.gameObject();
-}
-
-Text& Label(GameObject& parent, const std::string& text, float size, Color color, Vec2 offset = {}) {
-    RectTransform& rect = Filled(parent, "Label", 0.0f);
-    rect.SetAnchoredPosition(offset);
-    Text& label = rect.gameObject().AddComponent<Text>(text, size);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
-    label.SetVerticalOverflow(engine::VerticalOverflow::Overflow);
-    return label;
+ui::TextStyle Caption(float size, Color color) {
+    return {.size = size,
+            .color = color,
+            .horizontal = engine::HorizontalOverflow::Overflow,
+            .vertical = engine::VerticalOverflow::Overflow};
 }
 
 void AddTitle(GameObject& root, float texel) {
-    RectTransform& title = Element(root, "Title", {0.5f, 1.0f}, {0, -130}, {1200, 180});
+    RectTransform& title = ui::Element(root.transform(), "Title",
+                                       {.anchor = {0.5f, 1.0f}, .position = {0, -130}, .size = {1200, 180}});
     const float shadow = 2.0f * texel;
-    Label(title.gameObject(), "Quorvale", 160, kOrange, {shadow, -shadow});
-    Label(title.gameObject(), "Quorvale", 160, kYellow);
+    ui::Label(title.transform(), "Quorvale", Caption(160, palette::kOrange), {shadow, -shadow});
+    ui::Label(title.transform(), "Quorvale", Caption(160, palette::kYellow));
 }
 
 RectTransform& CoinIcon(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, float texel) {
-    RectTransform& icon = Element(parent, name, anchor, position, Vec2{16, 16} * texel);
-    auto texture = engine::Resources::Load<engine::Texture>("Textures/gallery_ui");
-    Image& coin = icon.gameObject().AddComponent<Image>(engine::Sprite::Create(texture, {64, 0, 16, 16}));
+    RectTransform& icon = ui::Element(parent.transform(), name,
+                                      {.anchor = anchor, .position = position, .size = Vec2{16, 16} * texel});
+    const engine::Sprite sprite = PromoReel::CoinSprite();
+    Image& coin = icon.gameObject().AddComponent<Image>(sprite);
     coin.SetRaycastTarget(false);
-    if (!texture) {
+    if (!sprite.texture) {
         coin.SetColor(Color::Clear());
     }
     return icon;
 }
 
-// The coins the knight of the reel has picked up, like the counter of a round.
+// The coins the archer of the reel has picked up, like the counter of a round.
 Text& AddCoinCounter(GameObject& root, float texel) {
     const Vec2 at{40 + 8 * texel, 100};
     CoinIcon(root, "CoinCounterIcon", {0.0f, 0.0f}, at, texel);
-    RectTransform& rect =
-        root.scene().CreateGameObject("CoinCounter", &root.transform()).AddComponent<RectTransform>();
-    rect.Set({0, 0}, {0, 0}, {0, 0.5f}, at + Vec2{7 * texel, 0}, {200, 100});
-    Text& label = rect.gameObject().AddComponent<Text>("0", 80);
-    label.SetColor(kYellow);
-    label.SetAlignment(engine::TextAnchor::MiddleLeft);
-    label.SetHorizontalOverflow(engine::HorizontalOverflow::Overflow);
-    return label;
+    RectTransform& rect = ui::Element(
+        root.transform(), "CoinCounter",
+        {.anchor = {0, 0}, .pivot = {0, 0.5f}, .position = at + Vec2{7 * texel, 0}, .size = {200, 100}});
+    return ui::AddText(rect.gameObject(), "0",
+                       {.size = 80,
+                        .color = palette::kYellow,
+                        .alignment = engine::TextAnchor::MiddleLeft,
+                        .horizontal = engine::HorizontalOverflow::Overflow});
 }
 
 Text& AddCountdown(GameObject& root, float texel, GameObject*& rewardIcon) {
-    RectTransform& badge = Element(root, "Countdown", {0.0f, 1.0f},
-                                   {40 + kBadgeSize / 2, -40 - kBadgeSize / 2}, {kBadgeSize, kBadgeSize});
-    Block(badge, kIndigo, texel);
+    RectTransform& badge = ui::Element(root.transform(), "Countdown",
+                                       {.anchor = {0.0f, 1.0f},
+                                        .position = {40 + kBadgeSize / 2, -40 - kBadgeSize / 2},
+                                        .size = {kBadgeSize, kBadgeSize}});
+    ui::AddBlock(badge, {.face = palette::kIndigo, .outline = texel});
     RectTransform& icon = CoinIcon(badge.gameObject(), "RewardCoin", {0.5f, 0.5f}, {}, texel);
     icon.gameObject().SetActive(false);
     rewardIcon = &icon.gameObject();
-    return Label(badge.gameObject(), "", 100, kWhite);
+    return ui::Label(badge.transform(), "", Caption(100, palette::kWhite));
 }
 
 RectTransform& AddCloseButton(GameObject& root, float texel, std::function<void()> closeTapped) {
-    RectTransform& rect = Element(root, HouseAdPromoOverlay::kCloseButtonName, {1.0f, 1.0f},
-                                  {-40 - kBadgeSize / 2, -40 - kBadgeSize / 2}, {kBadgeSize, kBadgeSize});
-    Block(rect, kRed, texel);
-    Label(rect.gameObject(), "X", 100, kWhite);
-    rect.gameObject().AddComponent<engine::Button>().onClick.AddListener(std::move(closeTapped));
+    RectTransform& rect = ui::Element(root.transform(), HouseAdPromoOverlay::kCloseButtonName,
+                                      {.anchor = {1.0f, 1.0f},
+                                       .position = {-40 - kBadgeSize / 2, -40 - kBadgeSize / 2},
+                                       .size = {kBadgeSize, kBadgeSize}});
+    ui::AddBlock(rect, {.face = palette::kRed, .outline = texel});
+    ui::AddButton(rect, "X", Caption(100, palette::kWhite)).onClick.AddListener(std::move(closeTapped));
     return rect;
 }
 
@@ -134,11 +108,10 @@ RectTransform& AddProgressBar(GameObject& root, float texel) {
     RectTransform& bar =
         root.scene().CreateGameObject("Progress", &root.transform()).AddComponent<RectTransform>();
     bar.Set({0.22f, 0.0f}, {0.78f, 0.0f}, {0.5f, 0.5f}, {0, 100}, {0, 4 * texel});
-    bar.gameObject().AddComponent<Image>(kNight).SetRaycastTarget(false);
-    RectTransform& track = Filled(bar.gameObject(), "Track", texel);
-    track.gameObject().AddComponent<Image>(kIndigo).SetRaycastTarget(false);
-    RectTransform& fill = Filled(track.gameObject(), "Fill", 0.0f);
-    fill.gameObject().AddComponent<Image>(kYellow).SetRaycastTarget(false);
+    RectTransform& track =
+        ui::AddBlock(bar, {.face = palette::kIndigo, .outline = texel, .catchesPointers = false});
+    RectTransform& fill = ui::Filled(track.transform(), "Fill");
+    fill.gameObject().AddComponent<Image>(palette::kYellow).SetRaycastTarget(false);
     return fill;
 }
 
@@ -147,7 +120,7 @@ PromoReel& AddReel(GameObject& root, float texel) {
     RectTransform& frame =
         root.scene().CreateGameObject("Stage", &root.transform()).AddComponent<RectTransform>();
     frame.Set({0.0f, 0.5f}, {1.0f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {0, height + 4 * texel});
-    frame.gameObject().AddComponent<Image>(kIndigo).SetRaycastTarget(false);
+    frame.gameObject().AddComponent<Image>(palette::kIndigo).SetRaycastTarget(false);
     RectTransform& reel =
         root.scene().CreateGameObject("Reel", &frame.transform()).AddComponent<RectTransform>();
     reel.Stretch(0, 2 * texel, 0, 2 * texel);
@@ -174,7 +147,7 @@ void HouseAdPromoOverlay::Build() {
     canvas.SetSortingLayer(static_cast<int>(SortingLayerId::UI_2));
     canvas.SetSortingOrder(kSortingOrder);
     // The backdrop catches every pointer that misses the close button.
-    Filled(root, "Backdrop", 0.0f).gameObject().AddComponent<Image>(kNight);
+    ui::Filled(root.transform(), "Backdrop").gameObject().AddComponent<Image>(palette::kNight);
     reel_ = &AddReel(root, texel);
     AddTitle(root, texel);
     GameObject* rewardIcon = nullptr;

@@ -14,17 +14,20 @@ class RectTransform;
 
 namespace quorvale {
 
-// The house video's picture: a strip of the arena that the knight walks across, shooting arrows at
+// The house video's picture: a strip of the arena that the archer walks across, shooting arrows at
 // barrels that burst into coins, which he picks up. Everything is a function of the time played,
 // so the reel shows the same frame for the same time. Sits on a rectangle that it fills.
 class PromoReel : public engine::Component {
 public:
-    // One walk across the strip; the knight comes back from the left for the next.
+    // One walk across the strip; the archer comes back from the left for the next.
     static constexpr float kLoopSeconds = 6.5f;
     static constexpr int kRows = 4;
 
     // One texel of the art in canvas units; a cell is 16 of them.
     explicit PromoReel(float texelUnits) : texel_(texelUnits) {}
+
+    // The coin of the promo's art, also the reward the overlay shows.
+    static engine::Sprite CoinSprite();
 
     void Awake() override;
 
@@ -54,19 +57,19 @@ private:
     void BuildGround();
     // Centre of the piece in canvas units from the reel's lower-left corner, snapped to texels.
     void Place(const Piece& piece, engine::Vec2 centre, bool visible, float alpha = 1.0f) const;
-    void PlayBarrel(const Barrel& barrel, float t, float knightX);
-    // Lying, then flying up and fading once the knight reaches it; true once collected.
-    bool PlayCoin(const Piece& coin, engine::Vec2 at, float t, float knightX, float bobPhase) const;
+    void PlayBarrel(const Barrel& barrel, float t, float archerX);
+    // Lying, then flying up and fading once the archer reaches it; true once collected.
+    bool PlayCoin(const Piece& coin, engine::Vec2 at, float t, float archerX, float bobPhase) const;
     float cell() const { return texel_ * 16.0f; }
     float width() const;
     // Canvas units per second; one walk enters on the left and leaves on the right.
-    float KnightSpeed() const;
-    float KnightX(float t) const;
+    float ArcherSpeed() const;
+    float ArcherX(float t) const;
     float HitSeconds(const Barrel& barrel) const;
 
     float texel_;
-    Piece knight_;
-    Piece knightShadow_;
+    Piece archer_;
+    Piece archerShadow_;
     std::vector<Barrel> barrels_;
     std::vector<LooseCoin> looseCoins_;
     int coinsCollected_ = 0;

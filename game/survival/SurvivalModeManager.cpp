@@ -53,7 +53,11 @@ bool SurvivalModeManager::NextWaveIsDue() const {
     if (level == nullptr || level->creaturesManager == nullptr) {
         return false;
     }
-    for (const CreatureController* creature : level->creaturesManager->creatures) {
+    for (const engine::Weak<CreatureController>& listed : level->creaturesManager->creatures) {
+        const CreatureController* creature = listed.get();
+        if (creature == nullptr) {
+            continue;
+        }
         if (creature->props.survivalWaveBlocker) {
             return false;
         }
@@ -105,8 +109,8 @@ void SurvivalModeManager::DealMonstersToSpawners() {
         return;
     }
     std::vector<MonsterSpawnerCreature*> spawners;
-    for (CreatureController* creature : level->creaturesManager->creatures) {
-        if (auto* spawner = dynamic_cast<MonsterSpawnerCreature*>(creature)) {
+    for (const engine::Weak<CreatureController>& listed : level->creaturesManager->creatures) {
+        if (auto* spawner = dynamic_cast<MonsterSpawnerCreature*>(listed.get())) {
             spawners.push_back(spawner);
         }
     }

@@ -5,11 +5,6 @@
 namespace baker {
 namespace {
 
-uint32_t Rgba(int r, int g, int b) {
-    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
-           0xFF000000u;
-}
-
 // '.' is transparent; 0-9 then a-v are the 32 palette entries.
 int PaletteIndex(char c) {
     if (c >= '0' && c <= '9') {
@@ -28,34 +23,6 @@ std::string Trim(const std::string& s) {
 }
 
 } // namespace
-
-bool ParsePalette(const std::string& text, Palette& palette, std::string& error) {
-    std::istringstream in(text);
-    std::string line;
-    int count = 0;
-    while (std::getline(in, line)) {
-        line = Trim(line);
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::istringstream fields(line);
-        int index = -1;
-        std::string hex;
-        fields >> index >> hex;
-        if (index != count || index >= 32 || hex.size() != 7 || hex[0] != '#') {
-            error = "palette entry " + std::to_string(count) + " is malformed: " + line;
-            return false;
-        }
-        unsigned value = std::stoul(hex.substr(1), nullptr, 16);
-        palette[static_cast<size_t>(index)] = Rgba(value >> 16 & 0xFF, value >> 8 & 0xFF, value & 0xFF);
-        ++count;
-    }
-    if (count != 32) {
-        error = "the palette has " + std::to_string(count) + " colours instead of 32";
-        return false;
-    }
-    return true;
-}
 
 bool BakeArt(const std::string& text, const Palette& palette, Image& image, std::string& error) {
     int cellWidth = 16;

@@ -19,7 +19,7 @@ CreatureProperties ChestCreature::GetCreatureProperties() {
 
 void ChestCreature::AddRequiredComponents() {
     AddSprite(assets ? assets->chestTexture : nullptr, SortingLayerId::GAME_ELEMENTS, false);
-    AddPhysicsBody(true, true);
+    AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
     AddBoxShape();
 }
 

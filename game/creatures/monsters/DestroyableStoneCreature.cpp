@@ -46,7 +46,7 @@ void DestroyableStoneCreature::AddRequiredComponents() {
     } else {
         AddSprite(nullptr, SortingLayerId::GAME_ELEMENTS, false);
     }
-    AddPhysicsBody(true, true);
+    AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
     AddBoxShape();
 }
 

@@ -88,7 +88,7 @@ void MonsterCreature::AddRequiredComponents() {
     if (std::shared_ptr<const engine::AnimatorController> controller = GetAnimator()) {
         AddAnimator(std::move(controller)).SetSpeed(ANIMATOR_SPEED);
     }
-    AddPhysicsBody(true, false);
+    AddPhysicsBody({.fakeKinematic = true});
     AddCustomCollider();
     AddCreatureHealthBar();
 }

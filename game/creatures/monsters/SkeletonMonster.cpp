@@ -16,7 +16,7 @@ std::shared_ptr<const engine::AnimatorController> SkeletonMonster::GetAnimator()
 }
 
 void SkeletonMonster::AddCustomCollider() {
-    AddBoxShape(false, BODY_SIZE, {}, nullptr);
+    AddBoxShape({.size = BODY_SIZE});
 }
 
 void SkeletonMonster::Update() {
@@ -110,8 +110,9 @@ engine::Routine SkeletonMonster::ShootRoutine(Direction direction) {
         ball->AddColliderToIgnore(*own);
     }
     std::vector<engine::Collider2D*> monsters;
-    for (CreatureController* creature : level->creaturesManager->creatures) {
-        if (dynamic_cast<MonsterCreature*>(creature) != nullptr) {
+    for (const engine::Weak<CreatureController>& listed : level->creaturesManager->creatures) {
+        if (CreatureController* creature = listed.get();
+            dynamic_cast<MonsterCreature*>(creature) != nullptr) {
             monsters.push_back(creature->defaultCollider.get());
         }
     }

@@ -9,7 +9,7 @@ std::shared_ptr<const engine::AnimatorController> SpiderMonster::GetAnimator() {
 }
 
 void SpiderMonster::AddCustomCollider() {
-    AddCircleShape(false, BODY_RADIUS, 0.0f, 0.0f);
+    AddCircleShape({.radius = BODY_RADIUS});
 }
 
 CreatureProperties SpiderMonster::GetCreatureProperties() {
@@ -39,7 +39,7 @@ void SpiderMonster::BiteIfIsPossible(CreatureController& creature) {
         return;
     }
     AttackCooldown();
-    AttackIfIsEnemy(creature, true, true);
+    AttackIfIsEnemy(creature, {.playHitSound = true, .triggerAnimation = true});
 }
 
 } // namespace quorvale

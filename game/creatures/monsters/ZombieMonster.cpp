@@ -11,7 +11,7 @@ std::shared_ptr<const engine::AnimatorController> ZombieMonster::GetAnimator() {
 }
 
 void ZombieMonster::AddCustomCollider() {
-    AddBoxShape(false, BODY_SIZE, {}, nullptr);
+    AddBoxShape({.size = BODY_SIZE});
 }
 
 void ZombieMonster::AddRequiredComponents() {
@@ -21,7 +21,7 @@ void ZombieMonster::AddRequiredComponents() {
 
 void ZombieMonster::OnAttackRangeCollision(engine::Collider2D& collider) {
     if (auto* creature = collider.gameObject().GetComponentInParent<CreatureController>()) {
-        AttackIfIsEnemy(*creature, true, false);
+        AttackIfIsEnemy(*creature, {.playHitSound = true});
     }
 }
 

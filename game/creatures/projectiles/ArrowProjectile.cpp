@@ -44,7 +44,7 @@ engine::Routine ArrowProjectile::Release() {
     co_await engine::Wait(RELEASE_AFTER_SECONDS);
     flying = true;
     PlayLevelSound(assets ? assets->bowAudioSource : nullptr);
-    defaultBoxShape = AddBoxShape(false, RELEASE_BOX_SIZE, {}, nullptr);
+    defaultBoxShape = AddBoxShape({.size = RELEASE_BOX_SIZE});
     co_await engine::Wait(TIP_BOX_AFTER_SECONDS);
     if (engine::BoxCollider2D* box = defaultBoxShape.get()) {
         box->SetSize(TIP_BOX_SIZE);

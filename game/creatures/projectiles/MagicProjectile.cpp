@@ -76,7 +76,7 @@ void MagicProjectile::OnCollisionEnter(const engine::Collision2D& collision) {
         return;
     }
     if (CreatureController* creature = CreatureOf(collision)) {
-        AttackIfIsEnemy(*creature, true, true);
+        AttackIfIsEnemy(*creature, {.playHitSound = true, .triggerAnimation = true});
     }
     OnHitObject();
 }
@@ -94,7 +94,7 @@ void MagicProjectile::OnHitObject() {
     if (magicType == MagicType::PLAYER) {
         // The ball's own copy of its targets: the launcher's list stays as it is.
         std::erase(props.creaturesToAttack, CreatureId::MAGIC_PROJECTILE);
-        Explode(false, false, BURST_RADIUS, false);
+        Explode({.radius = BURST_RADIUS});
         StartRoutine(ShowBurst());
     }
     StartRoutine(ImpactEffect());
@@ -106,7 +106,7 @@ void MagicProjectile::OnTriggerEnter(engine::Collider2D& collider) {
     }
     CreatureController* creature = collider.gameObject().GetComponent<CreatureController>();
     if (creature != nullptr && creature != this) {
-        AttackIfIsEnemy(*creature, false, true);
+        AttackIfIsEnemy(*creature, {.triggerAnimation = true});
     }
 }
 
@@ -132,7 +132,7 @@ engine::Routine MagicProjectile::Release() {
     flying = true;
     SetSpriteVisible(true);
     PlayLevelSound(assets ? assets->bowAudioSource : nullptr);
-    AddCircleShape(false, COLLIDER_RADIUS, 0.0f, 0.0f);
+    AddCircleShape({.radius = COLLIDER_RADIUS});
 }
 
 engine::Routine MagicProjectile::ImpactEffect() {

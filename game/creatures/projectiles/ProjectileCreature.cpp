@@ -39,7 +39,7 @@ void ProjectileCreature::InitializeCreaturePrefs() {
 void ProjectileCreature::AddRequiredComponents() {
     IgnoreFake3dTileColliders();
     AddSprite(GetTexture(), SortingLayerId::GAME_ELEMENTS, true);
-    AddPhysicsBody(false, false);
+    AddPhysicsBody({});
 }
 
 engine::Vec2 ProjectileCreature::GetMovementVelocity() {
@@ -55,12 +55,16 @@ void ProjectileCreature::SetFlyingDirection(float degrees) {
 
 void ProjectileCreature::IgnoreFake3dTileColliders() {
     LevelManager* level = levelManager.get();
-    if (level == nullptr || level->tilesManager == nullptr) {
+    TilesManager* tiles = level != nullptr ? level->tilesManager.get() : nullptr;
+    if (tiles == nullptr) {
         return;
     }
-    for (TileController* tile : level->tilesManager->tiles) {
-        if (tile->tileData.fake3dFront && tile->defaultCollider != nullptr) {
-            AddColliderToIgnore(*tile->defaultCollider);
+    for (const auto& listed : tiles->tiles) {
+        const TileController* tile = listed.get();
+        engine::Collider2D* front =
+            tile != nullptr && tile->tileData.fake3dFront ? tile->defaultCollider.get() : nullptr;
+        if (front != nullptr) {
+            AddColliderToIgnore(*front);
         }
     }
 }
@@ -75,7 +79,7 @@ void ProjectileCreature::OnCollisionEnter(const engine::Collision2D& collision) 
             return;
         }
         if (WouldAttackCreature(*creature)) {
-            AttackIfIsEnemy(*creature, true, true);
+            AttackIfIsEnemy(*creature, {.playHitSound = true, .triggerAnimation = true});
             RemoveFromLevel();
         }
     }
@@ -104,8 +108,8 @@ bool ProjectileCreature::IsProjectileOfSameSummoner(const CreatureController& cr
     return projectile != nullptr && projectile->summoner == summoner;
 }
 
-void ProjectileCreature::PlayLevelSound(engine::AudioSource* source) {
-    if (source != nullptr) {
+void ProjectileCreature::PlayLevelSound(const engine::Weak<engine::AudioSource>& sound) {
+    if (engine::AudioSource* source = sound.get()) {
         AudioSourceExtension::PlaySound(*source);
     }
 }

@@ -58,7 +58,7 @@ protected:
     static CreatureController* CreatureOf(const engine::Collision2D& collision);
     bool IsProjectileOfSameSummoner(const CreatureController& creature) const;
     // Through the player's sound setting; nothing for a level without that sound.
-    static void PlayLevelSound(engine::AudioSource* source);
+    static void PlayLevelSound(const engine::Weak<engine::AudioSource>& sound);
     void SetSpriteVisible(bool visible);
 };
 

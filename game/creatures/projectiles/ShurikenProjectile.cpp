@@ -63,7 +63,7 @@ engine::Routine ShurikenProjectile::Release() {
     SetSpriteVisible(true);
     flying = true;
     PlayLevelSound(assets ? assets->bowAudioSource : nullptr);
-    AddCircleShape(false, COLLIDER_RADIUS, 0.0f, 0.0f);
+    AddCircleShape({.radius = COLLIDER_RADIUS});
 }
 
 } // namespace quorvale

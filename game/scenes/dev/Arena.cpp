@@ -78,7 +78,7 @@ template <class T> T& Spawn(LevelManager& level, CreatureId id, Vec2 at, const S
     record.x = at.x;
     record.y = at.y;
     creature.Initialize(record);
-    creatures.creatures.push_back(&creature);
+    creatures.creatures.emplace_back(creature);
     return creature;
 }
 
@@ -130,9 +130,8 @@ std::shared_ptr<std::vector<TargetSlot>> TargetSlots() {
 
 void BuildArenaScene(engine::Scene& scene) {
     BuildLevelScene(scene);
-    engine::GameObject* managerObject = scene.Find("LevelManager");
-    LevelManager* level = managerObject != nullptr ? managerObject->GetComponent<LevelManager>() : nullptr;
-    if (level == nullptr || level->creaturesManager == nullptr || level->tilesManager == nullptr) {
+    LevelManager* level = LevelManager::Get();
+    if (level == nullptr || !level->creaturesManager || !level->tilesManager) {
         return;
     }
     level->Clear();
@@ -172,7 +171,7 @@ void BuildArenaScene(engine::Scene& scene) {
                                                    Cell(knight, kKnightFacingRight, kKnightColumns));
     launcher.refill = refill;
 
-    if (engine::GameObject* cameraObject = scene.Find("Camera")) {
+    if (engine::GameObject* cameraObject = scene.Find(kCameraObjectName)) {
         cameraObject->transform().SetPosition(kCameraAt);
         if (auto* camera = cameraObject->GetComponent<engine::Camera>()) {
             camera->SetOrthographicSize(kCameraSize);

@@ -37,8 +37,8 @@ CreatureProperties ArenaLauncher::GetCreatureProperties() {
 void ArenaLauncher::AddRequiredComponents() {
     AddCreatureShadow();
     AddSprite(look, SortingLayerId::GAME_ELEMENTS);
-    AddPhysicsBody(true, true);
-    AddBoxShape(false, {0.6f, 0.8f}, {0.0f, -0.1f}, nullptr);
+    AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
+    AddBoxShape({.size = {0.6f, 0.8f}, .offset = {0.0f, -0.1f}});
 }
 
 void ArenaLauncher::OnInitialized() {
@@ -71,7 +71,7 @@ CreatureController* ArenaLauncher::Launch(CreatureId id, float degrees, MagicTyp
 }
 
 engine::Routine ArenaLauncher::Fire() {
-    const auto volley = [this] { return engine::Wait(SECONDS_BETWEEN_VOLLEYS); };
+    const auto volley = [] { return engine::Wait(SECONDS_BETWEEN_VOLLEYS); };
     while (true) {
         if (refill) {
             refill();

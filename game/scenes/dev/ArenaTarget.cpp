@@ -21,8 +21,8 @@ void ArenaTarget::AddRequiredComponents() {
     AddCreatureShadow();
     AddSprite(look, SortingLayerId::GAME_ELEMENTS);
     // Heavy, so that blows and blasts shake it without carrying it away.
-    AddPhysicsBody(true, false);
-    AddBoxShape(false, {0.8f, 0.7f}, {0.0f, -0.1f}, nullptr);
+    AddPhysicsBody({.fakeKinematic = true});
+    AddBoxShape({.size = {0.8f, 0.7f}, .offset = {0.0f, -0.1f}});
 }
 
 } // namespace quorvale

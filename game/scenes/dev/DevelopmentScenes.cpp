@@ -5,13 +5,35 @@
 #include "game/scenes/dev/GalleryScene.h"
 #include "game/scenes/dev/UiGallery.h"
 
+#include <algorithm>
+#include <array>
+
 namespace quorvale {
+namespace {
+
+struct DevelopmentScene {
+    const char* name;
+    void (*build)(engine::Scene&);
+};
+
+constexpr std::array<DevelopmentScene, 3> kScenes{{
+    {kGallerySceneName, &BuildGalleryScene},
+    {kUiGallerySceneName, &BuildUiGallery},
+    {kArenaSceneName, &BuildArenaScene},
+}};
+
+} // namespace
 
 void RegisterDevelopmentScenes(engine::SceneManager& scenes) {
-    scenes.Register(kGallerySceneName, BuildGalleryScene);
-    scenes.Register(kUiGallerySceneName, BuildUiGallery);
-    scenes.Register(kArenaSceneName, BuildArenaScene);
+    for (const DevelopmentScene& scene : kScenes) {
+        scenes.Register(scene.name, scene.build);
+    }
     scenes.AddToEveryScene(&ColliderDebugToggle::AddTo);
+}
+
+bool IsDevelopmentScene(std::string_view name) {
+    return std::any_of(kScenes.begin(), kScenes.end(),
+                       [name](const DevelopmentScene& scene) { return name == scene.name; });
 }
 
 } // namespace quorvale

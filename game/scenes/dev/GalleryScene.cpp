@@ -1,5 +1,6 @@
 #include "game/scenes/dev/GalleryScene.h"
 
+#include "assets/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowOutline.h"
@@ -23,6 +24,10 @@ using engine::Vec2;
 
 // The layers by index, back to front, as the game names them.
 enum Layer { kDefault, kFloor, kGround, kBelowGameElements, kGameElements, kAboveGameElements, kUi, kUi2 };
+
+constexpr Color kShadowTint = palette::WithAlpha(palette::kWhite, 0.35f);
+// The hero's glow in supermode, a light effect rather than a colour of the art.
+constexpr Color kSupermodeGlow{0.0f, 215.0f / 255.0f, 1.0f};
 
 // 4 screen pixels per sprite pixel at 720 lines: 720 / (2 * 16 * 4).
 constexpr float kOrthographicSize = 5.625f;
@@ -56,7 +61,7 @@ engine::SpriteRenderer& Place(Scene& scene, const std::string& name, const Sprit
 }
 
 void Shadow(Scene& scene, const Sprite& shadow, Vec2 at) {
-    Place(scene, "Shadow", shadow, kBelowGameElements, at + Vec2{0.0f, -0.4f}, 0).SetColor({1, 1, 1, 0.35f});
+    Place(scene, "Shadow", shadow, kBelowGameElements, at + Vec2{0.0f, -0.4f}, 0).SetColor(kShadowTint);
 }
 
 void BuildGround(Scene& scene, const Atlas& tiles) {
@@ -133,8 +138,8 @@ void BuildEffects(Scene& scene, const Atlas& props, const Atlas& sparks, const S
     e.speedVariation = 0.4f;
     e.spreadDegrees = 50.0f;
     e.emitRadius = 0.2f;
-    e.startColor = Color::FromRgba8(251, 242, 54);
-    e.endColor = {0.67f, 0.2f, 0.2f, 0.0f};
+    e.startColor = palette::kYellow;
+    e.endColor = palette::WithAlpha(palette::kRed, 0.0f);
     embers.Emit(12);
     auto& smoke = Emitter(scene, "Smoke", fire + Vec2{0.0f, 0.6f}, sparks[2], DepthOrder(fire.y));
     smoke.SetSortingLayer(kAboveGameElements);
@@ -145,8 +150,8 @@ void BuildEffects(Scene& scene, const Atlas& props, const Atlas& sparks, const S
     s.spreadDegrees = 30.0f;
     s.startScale = 1.0f;
     s.endScale = 2.5f;
-    s.startColor = {0.8f, 0.83f, 0.9f, 0.55f};
-    s.endColor = {0.6f, 0.6f, 0.65f, 0.0f};
+    s.startColor = palette::WithAlpha(palette::kIce, 0.55f);
+    s.endColor = palette::WithAlpha(palette::kSilver, 0.0f);
     smoke.Emit(4);
 
     Vec2 crystalAt{5.5f, -1.0f};
@@ -154,15 +159,15 @@ void BuildEffects(Scene& scene, const Atlas& props, const Atlas& sparks, const S
     auto& crystal =
         Place(scene, "Crystal", props[kCrystal], kGameElements, crystalAt, DepthOrder(crystalAt.y));
     auto& glow = crystal.gameObject().AddComponent<engine::GlowOutline>();
-    glow.SetColor(Color::FromRgba8(95, 205, 228));
+    glow.SetColor(palette::kCyan);
     auto& twinkles = Emitter(scene, "Sparkles", crystalAt, sparks[0], DepthOrder(crystalAt.y) + 1);
     auto& t = twinkles.settings();
     t.rate = 6.0f;
     t.lifetime = 0.9f;
     t.speed = 0.3f;
     t.emitRadius = 0.6f;
-    t.startColor = Color::White();
-    t.endColor = {0.37f, 0.8f, 0.9f, 0.0f};
+    t.startColor = palette::kWhite;
+    t.endColor = palette::WithAlpha(palette::kCyan, 0.0f);
     twinkles.Emit(4);
 }
 
@@ -176,7 +181,7 @@ void BuildKnights(Scene& scene, const Sprite& shadow) {
         renderer.SetSortingOrder(DepthOrder(at.y));
         object.AddComponent<engine::Animator>(controller);
         Place(scene, "Shadow", shadow, kBelowGameElements, {0.0f, -0.4f}, 0, &object.transform())
-            .SetColor({1, 1, 1, 0.35f});
+            .SetColor(kShadowTint);
         return object;
     };
     GameObject& walker = knight("Knight", {-2.8f, -2.0f});
@@ -184,7 +189,7 @@ void BuildKnights(Scene& scene, const Sprite& shadow) {
         std::vector<Vec2>{{-2.8f, -2.0f}, {2.8f, -2.0f}, {2.8f, 1.9f}, {-2.8f, 1.9f}}, 2.2f);
     GameObject& guard = knight("Guard", {0.0f, 0.2f});
     auto& glow = guard.AddComponent<engine::GlowOutline>();
-    glow.SetColor({0.0f, 215.0f / 255.0f, 1.0f});
+    glow.SetColor(kSupermodeGlow);
 }
 
 void BuildBanner(Scene& scene, const Atlas& ui) {
@@ -205,7 +210,7 @@ void BuildGalleryScene(Scene& scene) {
     GameObject& cameraObject = scene.CreateGameObject("Main Camera");
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetOrthographicSize(kOrthographicSize);
-    camera.SetBackgroundColor(Color::FromRgba8(34, 32, 52));
+    camera.SetBackgroundColor(palette::kNight);
 
     Atlas tiles{engine::Resources::Load<Texture>("Textures/gallery_tiles")};
     Atlas props{engine::Resources::Load<Texture>("Textures/gallery_props")};

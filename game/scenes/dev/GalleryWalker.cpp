@@ -35,13 +35,13 @@ void GalleryWalker::Update() {
     engine::Vec2 snapped = std::fabs(facing.x) > std::fabs(facing.y)
                                ? engine::Vec2{facing.x > 0 ? 1.0f : -1.0f, 0.0f}
                                : engine::Vec2{0.0f, facing.y > 0 ? 1.0f : -1.0f};
-    if (renderer_ != nullptr) {
-        renderer_->SetSortingOrder(-static_cast<int>(transform().position().y * 1000.0f));
+    if (engine::SpriteRenderer* renderer = renderer_.get()) {
+        renderer->SetSortingOrder(-static_cast<int>(transform().position().y * 1000.0f));
     }
-    if (animator_ != nullptr) {
-        animator_->SetBool("isMoving", true);
-        animator_->SetFloat("lastXVelocity", snapped.x);
-        animator_->SetFloat("lastYVelocity", snapped.y);
+    if (engine::Animator* animator = animator_.get()) {
+        animator->SetBool("isMoving", true);
+        animator->SetFloat("lastXVelocity", snapped.x);
+        animator->SetFloat("lastYVelocity", snapped.y);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 #include <vector>
 
@@ -26,8 +27,8 @@ private:
     std::vector<engine::Vec2> wayPoints_;
     float speed_;
     size_t next_ = 1;
-    engine::Animator* animator_ = nullptr;
-    engine::SpriteRenderer* renderer_ = nullptr;
+    engine::Weak<engine::Animator> animator_;
+    engine::Weak<engine::SpriteRenderer> renderer_;
 };
 
 } // namespace quorvale

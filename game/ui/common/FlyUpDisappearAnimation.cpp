@@ -1,5 +1,6 @@
 #include "game/ui/common/FlyUpDisappearAnimation.h"
 
+#include "assets/Palette.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -52,7 +53,7 @@ void FlyUpDisappearAnimation::UpdateAnimation() {
     const float fade = std::max(t - waitUntilDisappearing, 0.0f);
     if (type == Type::INGAME) {
         if (engine::SpriteRenderer* renderer = rendererComponent.get()) {
-            renderer->SetColor({1.0f, 1.0f, 1.0f, std::max(1.0f - fade, 0.0f)});
+            renderer->SetColor(palette::WithAlpha(palette::kWhite, std::max(1.0f - fade, 0.0f)));
         }
     } else if (engine::UiGroup* group = uiGroup.get()) {
         group->SetAlpha(1.0f - fade);

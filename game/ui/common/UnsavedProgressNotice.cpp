@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/persistence/UserData.h"
+#include "game/ui/common/UiKit.h"
 
 namespace quorvale {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr float kFontSize = 48.0f;
 constexpr engine::Vec2 kSize{1600.0f, 80.0f};
 constexpr engine::Vec2 kBelowTheCounters{0.0f, -160.0f};
-constexpr engine::Color kYellow = engine::Color::FromRgba8(251, 242, 54);
 
 } // namespace
 
@@ -42,14 +41,12 @@ void UnsavedProgressNotice::Update() {
     }
 }
 
-void AddUnsavedProgressNotice(engine::Scene& scene, engine::Transform& canvas) {
-    engine::GameObject& notice = scene.CreateGameObject("UnsavedProgressNotice", &canvas);
-    auto& rect = notice.AddComponent<engine::RectTransform>();
-    rect.Set({0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, kBelowTheCounters, kSize);
-    auto& label = notice.AddComponent<engine::Text>("", kFontSize);
-    label.SetColor(kYellow);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
+void AddUnsavedProgressNotice(engine::Transform& canvas) {
+    engine::RectTransform& rect = ui::Element(
+        canvas, "UnsavedProgressNotice",
+        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = kBelowTheCounters, .size = kSize});
+    engine::GameObject& notice = rect.gameObject();
+    ui::AddText(notice, "", {.size = kFontSize, .color = palette::kYellow, .catchesPointers = false});
     notice.AddComponent<UnsavedProgressNotice>();
 }
 

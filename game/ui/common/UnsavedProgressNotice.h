@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-class Scene;
 class Transform;
 } // namespace engine
 
@@ -32,6 +31,6 @@ private:
 };
 
 // The hidden notice label, centred near the top of the canvas.
-void AddUnsavedProgressNotice(engine::Scene& scene, engine::Transform& canvas);
+void AddUnsavedProgressNotice(engine::Transform& canvas);
 
 } // namespace quorvale

@@ -4,10 +4,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
@@ -108,10 +110,31 @@ TEST(Recording, RefusesForeignDamagedAndTruncatedFiles) {
     }
 }
 
-TEST(Recording, LoadNamesTheFileThatCannotBeRead) {
+TEST(Recording, LoadAndSaveNameTheFileAndTheReason) {
+    quorvale::testing::TemporaryDirectory directory;
+    const std::string folder = directory.path().string();
+    const std::string huge = folder + "/huge.qvrec";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, Recording::kMaximumFileBytes + 1); // sparse: costs no disk
+    struct Case {
+        std::string path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {folder + "/missing.qvrec", folder + "/missing.qvrec: No such file or directory"},
+        {folder, folder + ": it is not a file"},
+        {huge, huge + ": the recording is larger than 256 MiB"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Recording::Load(c.path, error)) << c.path;
+        EXPECT_EQ(error, c.reason);
+    }
     std::string error;
-    EXPECT_FALSE(Recording::Load("/nonexistent/run.qvrec", error));
-    EXPECT_NE(error.find("/nonexistent/run.qvrec"), std::string::npos);
+    EXPECT_FALSE(Recording().Save(folder + "/missing/run.qvrec", error));
+    EXPECT_EQ(error, "cannot write " + folder + "/missing/run.qvrec: No such file or directory");
+    EXPECT_FALSE(Recording().Save(folder, error));
+    EXPECT_EQ(error, "cannot write " + folder + ": Is a directory");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -51,6 +52,29 @@ TEST(Random, ProcessSeedMakesTheSeedsOfNewGeneratorsRepeatable) {
     EXPECT_EQ(Random::NextSeed(), second);
     EXPECT_NE(first, second);
     EXPECT_EQ(Random::ProcessSeed(), 99u);
+}
+
+// A shared generator follows the run and the scene: the same seed repeats its draws whatever came
+// before in the process, and a new scene draws anew. It takes its seed at its first draw, so the
+// generators made before that keep the seeds they had.
+TEST(SceneRandom, TakesANewSeedAtItsFirstDrawAfterEachSceneOrRunStart) {
+    Random::SetProcessSeed(5);
+    const uint64_t earlier = Random::NextSeed();
+    const uint64_t firstDraw = Random::NextSeed();
+
+    SceneRandom shared;
+    std::vector<uint32_t> runs[2];
+    for (std::vector<uint32_t>& draws : runs) {
+        Random::SetProcessSeed(5);
+        EXPECT_EQ(Random::NextSeed(), earlier);
+        draws.push_back(shared.get().NextUInt());
+        draws.push_back(shared.get().NextUInt());
+        Random::BeginScene();
+        draws.push_back(shared.get().NextUInt());
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[0][0], Random(firstDraw).NextUInt());
+    EXPECT_NE(runs[0][2], runs[0][0]);
 }
 
 TEST(Log, CaptureSeesMessagesWithTheirLevelAndRestoresTheSink) {

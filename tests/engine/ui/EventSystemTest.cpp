@@ -146,6 +146,27 @@ TEST(Button, ClicksOnlyWhileUsableAndShowsThePress) {
     EXPECT_EQ(object.GetComponent<Image>()->stateTint(), Button::kDisabledTint);
 }
 
+// A dialog that listens to a button elsewhere must not be called once it is gone.
+TEST(Button, DropsTheListenersOfADestroyedOwner) {
+    UiApp ui;
+    GameObject& object = ui.Panel("Button", {0.5f, 0.5f}, {}, {300, 100}).gameObject();
+    Button& button = object.AddComponent<Button>();
+    GameObject& dialog = ui.scene().CreateGameObject("Dialog");
+    std::vector<std::string> heard;
+    button.onPointerDown.AddListener(dialog, [&] { heard.push_back("dialog down"); });
+    button.onClick.AddListener(dialog, [&] { heard.push_back("dialog click"); });
+    button.onClick.AddListener([&] { heard.push_back("free click"); });
+    ui.scene().Destroy(dialog);
+    EXPECT_EQ(button.onClick.listenerCount(), 2u);
+    ui.Step();
+    EXPECT_EQ(button.onClick.listenerCount(), 1u);
+
+    ui.Touch(T::TouchDown, 1, {960, 540});
+    ui.Touch(T::TouchUp, 1, {960, 540});
+    ui.Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"free click"}));
+}
+
 TEST(ScrollView, AButtonHandsAMovingFingerToItsListAndDoesNotClick) {
     UiApp ui;
     RectTransform& view = ui.Panel("View", {0.5f, 0.5f}, {}, {400, 400});

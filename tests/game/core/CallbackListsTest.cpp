@@ -1,3 +1,7 @@
+#include "engine/core/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/core/MultipleTimeAction.h"
 #include "game/core/OneTimeAction.h"
 
@@ -130,6 +134,74 @@ TEST(MultipleTimeAction, AListenerRemovingItselfWhileFiringDoesNotSkipTheNext) {
     wave.OnAction();
     wave.OnAction();
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "b", "b"}));
+}
+
+// Listeners that live in a scene, as the game's do.
+class ListeningComponent : public engine::Component {
+public:
+    std::string name;
+    std::vector<std::string>* calls = nullptr;
+    void OnEvent() { calls->push_back(name); }
+};
+
+class OwnedCallbacks : public ::testing::Test {
+protected:
+    ListeningComponent& Listener(const std::string& name) {
+        auto& listener = scene.CreateGameObject(name).AddComponent<ListeningComponent>();
+        listener.name = name;
+        listener.calls = &calls;
+        return listener;
+    }
+
+    engine::RoutineScheduler routines;
+    engine::Scene scene{"Test", routines};
+    std::vector<std::string> calls;
+};
+
+TEST_F(OwnedCallbacks, AListenerWhoseOwnerIsDestroyedIsDroppedFromBothLists) {
+    ListeningComponent& kept = Listener("kept");
+    ListeningComponent& method = Listener("method");
+    engine::GameObject& lambdaOwner = scene.CreateGameObject("lambda");
+    OneTimeAction started;
+    MultipleTimeAction wave;
+    started.AddCallback(Callback::Of<&ListeningComponent::OnEvent>(method));
+    started.AddCallback(Callback(lambdaOwner, [this] { calls.push_back("lambda"); }));
+    started.AddCallback(Callback::Of<&ListeningComponent::OnEvent>(kept));
+    wave.AddCallback(Callback::Of<&ListeningComponent::OnEvent>(method));
+    wave.AddCallback(Callback(lambdaOwner, [this] { calls.push_back("lambda"); }));
+    wave.AddCallback(Callback::Of<&ListeningComponent::OnEvent>(kept));
+    wave.OnAction();
+    EXPECT_EQ(calls, (std::vector<std::string>{"method", "lambda", "kept"}));
+
+    calls.clear();
+    scene.DestroyImmediate(method.gameObject());
+    scene.DestroyImmediate(lambdaOwner);
+    started.OnAction();
+    wave.OnAction();
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "kept"}));
+}
+
+TEST_F(OwnedCallbacks, AListenerDestroyedByAnEarlierOneInTheSameCallIsNotCalled) {
+    ListeningComponent& victim = Listener("victim");
+    MultipleTimeAction wave;
+    wave.AddCallback(Callback([&] {
+        calls.push_back("killer");
+        scene.DestroyImmediate(victim);
+    }));
+    wave.AddCallback(Callback::Of<&ListeningComponent::OnEvent>(victim));
+    wave.OnAction();
+    EXPECT_EQ(calls, (std::vector<std::string>{"killer"}));
+}
+
+TEST_F(OwnedCallbacks, ALateListenerWithADeadOwnerIsNotCalledAtOnce) {
+    engine::GameObject& owner = scene.CreateGameObject("late");
+    const Callback late(owner, [this] { calls.push_back("late"); });
+    OneTimeAction started;
+    started.OnAction();
+    scene.DestroyImmediate(owner);
+    started.AddCallback(late);
+    EXPECT_TRUE(late.expired());
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace

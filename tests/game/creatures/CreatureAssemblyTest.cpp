@@ -19,7 +19,7 @@ class CreatureAssemblyTest : public CreatureFixture {};
 TEST_F(CreatureAssemblyTest, TheLastShapeAddedIsTheDefaultCollider) {
     StartWithAssets();
     TestCreature::nextAssembly = [](TestCreature& creature) {
-        creature.AddPhysicsBody(false, false);
+        creature.AddPhysicsBody({});
         creature.AddAttackRangeCollider("ZombieAttackRange");
         creature.AddBoxShape();
     };
@@ -32,7 +32,7 @@ TEST_F(CreatureAssemblyTest, TheLastShapeAddedIsTheDefaultCollider) {
     EXPECT_EQ(rangeThenBody.attackRangeCollider->gameObject().name(), "ZombieAttackRange");
 
     TestCreature::nextAssembly = [](TestCreature& creature) {
-        creature.AddPhysicsBody(false, false);
+        creature.AddPhysicsBody({});
         creature.AddBoxShape();
         creature.AddAttackRangeCollider("ZombieAttackRange");
     };
@@ -49,7 +49,7 @@ TEST_F(CreatureAssemblyTest, CollidersToIgnoreApplyOnlyToTheNextShape) {
     creature.AddColliderToIgnore(*other.defaultCollider);
     EXPECT_FALSE(engine::Physics::IsIgnoringCollision(first, *other.defaultCollider));
 
-    engine::Collider2D& second = creature.AddCircleShape(false, 0.4f, 0, 0);
+    engine::Collider2D& second = creature.AddCircleShape({.radius = 0.4f});
     EXPECT_TRUE(engine::Physics::IsIgnoringCollision(second, *other.defaultCollider));
     EXPECT_FALSE(engine::Physics::IsIgnoringCollision(first, *other.defaultCollider));
 }
@@ -63,7 +63,7 @@ TEST_F(CreatureAssemblyTest, BorderCrossersAndCoinsAreIgnoredByTheMainCollider) 
     TestCreature& walker = Spawn(CreatureId::ZOMBIE_MONSTER, {10, 5});
 
     EXPECT_TRUE(engine::Physics::IsIgnoringCollision(*creature.defaultCollider, *coin.defaultCollider));
-    for (engine::BoxCollider2D* border : level().worldBorderColliders) {
+    for (const auto& border : level().worldBorderColliders) {
         EXPECT_TRUE(engine::Physics::IsIgnoringCollision(*creature.defaultCollider, *border));
         EXPECT_FALSE(engine::Physics::IsIgnoringCollision(*walker.defaultCollider, *border));
     }
@@ -96,7 +96,7 @@ TEST_F(CreatureAssemblyTest, WalkersMoveInThePhysicsStepAndFrozenOnesStandStill)
 TEST_F(CreatureAssemblyTest, AnExtraHeavyBodyCannotBeShovedButStillBlocks) {
     StartWithAssets();
     TestCreature::nextAssembly = [](TestCreature& creature) {
-        creature.AddPhysicsBody(true, true);
+        creature.AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
         creature.AddBoxShape();
     };
     TestCreature& heavy = Spawn(CreatureId::ZOMBIE_MONSTER, {8, 5});

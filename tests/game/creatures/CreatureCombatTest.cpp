@@ -40,7 +40,7 @@ TEST_F(CreatureCombatTest, AHitHurtsTintsShowsTheBarAndPushesAway) {
     victim_ = &Spawn(CreatureId::ZOMBIE_MONSTER, {6.2f, 5}, props);
     EXPECT_FALSE(victim_->healthBar->activeSelf());
 
-    attacker_->AttackIfIsEnemy(*victim_, true, false);
+    attacker_->AttackIfIsEnemy(*victim_, {.playHitSound = true});
     EXPECT_FLOAT_EQ(victim_->state.health, 0.75f);
     EXPECT_EQ(victim_->spriteView->color(), kRed);
     EXPECT_TRUE(victim_->healthBar->activeSelf());
@@ -65,7 +65,7 @@ TEST_F(CreatureCombatTest, AnImmortalCreatureIsPushedButNotHurt) {
     SetUpFight(props);
     victim_->state.health = 0.0f;
 
-    attacker_->AttackIfIsEnemy(*victim_, true, false);
+    attacker_->AttackIfIsEnemy(*victim_, {.playHitSound = true});
     EXPECT_EQ(victim_->state.health, 0.0f);
     EXPECT_EQ(victim_->spriteView->color(), engine::Color::White());
     EXPECT_FALSE(victim_->healthBar->activeSelf());
@@ -80,11 +80,11 @@ TEST_F(CreatureCombatTest, TheHitWindowStopsDamageButNotThePush) {
     props.hitCooldownInSeconds = 0.5f;
     SetUpFight(props);
 
-    attacker_->AttackIfIsEnemy(*victim_, false, false);
+    attacker_->AttackIfIsEnemy(*victim_, {});
     StepSeconds(0.3f);
     ASSERT_TRUE(victim_->state.shouldMove);
     const float pushedTo = victim_->rb2D->position().x;
-    attacker_->AttackIfIsEnemy(*victim_, false, false);
+    attacker_->AttackIfIsEnemy(*victim_, {});
     EXPECT_FLOAT_EQ(victim_->state.health, 0.75f);
     EXPECT_FALSE(victim_->state.shouldMove);
     app.Step(6);
@@ -92,14 +92,14 @@ TEST_F(CreatureCombatTest, TheHitWindowStopsDamageButNotThePush) {
 
     StepSeconds(0.3f);
     EXPECT_FALSE(victim_->state.hitCooldown);
-    attacker_->AttackIfIsEnemy(*victim_, false, false);
+    attacker_->AttackIfIsEnemy(*victim_, {});
     EXPECT_FLOAT_EQ(victim_->state.health, 0.5f);
 }
 
 TEST_F(CreatureCombatTest, OnlyTheKindsToAttackAreHit) {
     SetUpFight(Attackable());
     TestCreature& bystander = Spawn(CreatureId::COIN_ITEM_1, {9, 9});
-    attacker_->AttackIfIsEnemy(bystander, false, false);
+    attacker_->AttackIfIsEnemy(bystander, {});
     EXPECT_EQ(bystander.state.health, 1.0f);
     EXPECT_TRUE(attacker_->WouldAttackCreature(*victim_));
     EXPECT_FALSE(attacker_->WouldAttackCreature(bystander));
@@ -176,7 +176,7 @@ TEST_F(CreatureCombatTest, AHitLeavingAHundredthKillsOnlyAtTheNextFrame) {
     props.maxHealth = 0.26f;
     props.bounty = 100;
     SetUpFight(props);
-    attacker_->AttackIfIsEnemy(*victim_, false, false);
+    attacker_->AttackIfIsEnemy(*victim_, {});
     EXPECT_LE(victim_->state.health, 0.01f);
     EXPECT_FALSE(victim_->state.dead);
     app.Step();
@@ -210,7 +210,7 @@ TEST_P(AttackAnimation, IsTriggeredForEveryAttackerButTheHero) {
         "transitions": [{"from": "idle", "to": "attack", "conditions": [{"parameter": "attack", "mode": "if"}]}]})");
     attacker_->AddAnimator(controller);
     attacker_->serializable.id = GetParam();
-    attacker_->AttackIfIsEnemy(*victim_, false, true);
+    attacker_->AttackIfIsEnemy(*victim_, {.triggerAnimation = true});
     app.Step();
     EXPECT_EQ(attacker_->IsAttacking(), GetParam() != CreatureId::PLAYER);
     EXPECT_FLOAT_EQ(victim_->state.health, 0.75f);

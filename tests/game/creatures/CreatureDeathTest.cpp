@@ -25,7 +25,8 @@ protected:
 
     std::vector<TestCreature*> Coins() {
         std::vector<TestCreature*> found;
-        for (CreatureController* creature : level().creaturesManager->creatures) {
+        for (const auto& listed : level().creaturesManager->creatures) {
+            CreatureController* creature = listed.get();
             if (creature->serializable.id == CreatureId::COIN_ITEM_1 ||
                 creature->serializable.id == CreatureId::COIN_ITEM_2) {
                 found.push_back(dynamic_cast<TestCreature*>(creature));
@@ -120,7 +121,7 @@ TEST_F(CreatureDeathTest, ABlastGrowsOverItsRadiusHurtsEnemiesAndGoes) {
     TestCreature& friendly = Spawn(CreatureId::COIN_ITEM_1, {10, 11.2f});
     engine::Weak<engine::GameObject> object = bomb.gameObject();
 
-    bomb.Explode(true, true, 1.6f, true);
+    bomb.Explode({.flickerBefore = true, .playSound = true, .radius = 1.6f, .deleteAfter = true});
     StepSeconds(0.7f);
     EXPECT_FALSE(bomb.state.exploding);
     StepSeconds(0.1f);

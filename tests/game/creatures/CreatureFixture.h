@@ -41,7 +41,7 @@ public:
     void OnTriggerEnter(engine::Collider2D& other) override {
         auto* victim = other.gameObject().GetComponentInParent<CreatureController>();
         if (state.exploding && victim != nullptr && victim != this) {
-            AttackIfIsEnemy(*victim, false, true);
+            AttackIfIsEnemy(*victim, {.triggerAnimation = true});
         }
     }
 };
@@ -66,7 +66,7 @@ protected:
     static void Walker(TestCreature& creature) {
         creature.AddSprite(engine::Texture::Solid(16, 24, engine::Texture::Pack(255, 255, 255)),
                            SortingLayerId::GAME_ELEMENTS, false);
-        creature.AddPhysicsBody(false, false);
+        creature.AddPhysicsBody({});
         creature.AddBoxShape();
     }
 
@@ -82,7 +82,7 @@ protected:
     }
 
     LevelAssets& StartWithAssets() {
-        auto& holder = app.scene().CreateGameObject("LevelAssets").AddComponent<LevelAssets>();
+        auto& holder = app.scene().CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>();
         auto clip = std::make_shared<engine::AudioClip>("beep", std::vector<int16_t>(4410, 1000));
         holder.lootSound = clip;
         holder.explosionSound = clip;

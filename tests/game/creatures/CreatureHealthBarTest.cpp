@@ -69,7 +69,7 @@ TEST_F(CreatureHealthBarTest, TheAttackRangeRelaysWhatEntersItsTrigger) {
     };
     testing::ScopedCreatureClass recorders(CreatureId::CHEST, &CreatureSpecification::Attach<Recorder>);
     TestCreature::nextAssembly = [](TestCreature& creature) {
-        creature.AddPhysicsBody(false, false);
+        creature.AddPhysicsBody({});
         creature.AddAttackRangeCollider("AttackRange");
         creature.AddBoxShape();
     };

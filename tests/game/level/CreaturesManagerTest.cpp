@@ -100,5 +100,25 @@ TEST_F(CreatureList, BlockedCellsAreTheRoundedPositionsOfPathBlockingCreatures) 
     EXPECT_EQ(creatures().GetCollidablePositions(), (std::vector<engine::Vec2>{{5, 3}, {2, -2}, {4, 8}}));
 }
 
+// A creature's object can go without the list: a parent destroyed, or a kind removing itself.
+TEST_F(CreatureList, ACreatureDestroyedBehindTheListsBackIsNoLongerFoundOrCounted) {
+    const SerializableCreature record = Record(CreatureId::CHEST, 4, 4);
+    CreatureController* chest = creatures().Add(record, false);
+    ASSERT_NE(chest, nullptr);
+    level().scene().Destroy(chest->gameObject());
+    app.Step();
+
+    EXPECT_EQ(creatures().GetAtPositionOrNull(4, 4), nullptr);
+    EXPECT_FALSE(creatures().LevelContainsCreature(record));
+    EXPECT_TRUE(creatures().GetCollidablePositions().empty());
+    level().UpdatePathfindingGrid();
+    EXPECT_TRUE(level().GenerateLevelData().creatures.empty());
+    ASSERT_NE(creatures().Add(record, false), nullptr);
+    // The hero and the new chest: the dead entry went with the addition.
+    EXPECT_EQ(creatures().creatures.size(), 2u);
+    creatures().Delete(4, 4);
+    creatures().DeleteAll();
+}
+
 } // namespace
 } // namespace quorvale

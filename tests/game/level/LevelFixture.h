@@ -88,12 +88,13 @@ protected:
     TestLevelManager& Start() {
         engine::Scene& scene = app.scene();
         auto& canvas = scene.CreateGameObject("Canvas");
-        for (const char* name : {"ScoreText", "CoinsText"}) {
+        for (const char* name :
+             {LevelManager::SCORE_TEXT_OBJECT_NAME, LevelManager::COINS_TEXT_OBJECT_NAME}) {
             auto& label = scene.CreateGameObject(name, &canvas.transform());
             label.AddComponent<engine::Text>();
             label.AddComponent<PopUpAnimation>();
         }
-        auto& object = scene.CreateGameObject("LevelManager");
+        auto& object = scene.CreateGameObject(LevelManager::OBJECT_NAME);
         scene.CreateGameObject("TilesManager", &object.transform()).AddComponent<TilesManager>();
         scene.CreateGameObject("CreaturesManager", &object.transform()).AddComponent<CreaturesManager>();
         level_ = &object.AddComponent<TestLevelManager>();

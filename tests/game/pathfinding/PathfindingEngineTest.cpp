@@ -140,7 +140,8 @@ TEST_F(PathfindingEngineTest, NoAnswerReachesAStoppedLevel) {
     std::atomic<int> staleAnswers = 0;
     std::atomic<int> answers = 0;
     const auto bigGrid = std::make_shared<const Grid>(testing::MakeGrid(64, 64));
-    for (int level = 0; level < 30; ++level) {
+    constexpr int kLevels = 30;
+    for (int level = 0; level < kLevels; ++level) {
         currentLevel = level;
         PathfindingEngine::Start();
         for (int i = 0; i < 40; ++i) {
@@ -151,6 +152,11 @@ TEST_F(PathfindingEngineTest, NoAnswerReachesAStoppedLevel) {
             });
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200 * (level % 5)));
+        // On a busy machine no search may finish in those short spells: the last level waits for
+        // one, so the run always answers something.
+        if (level == kLevels - 1) {
+            ASSERT_TRUE(WaitUntil([&] { return answers.load() > 0; }));
+        }
         PathfindingEngine::Stop();
     }
     currentLevel = -1;

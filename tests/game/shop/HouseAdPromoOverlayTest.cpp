@@ -116,17 +116,17 @@ TEST_F(HouseAdPromoOverlayTest, ShowCountsDownToTheRewardAndFillsTheProgress) {
 TEST_F(HouseAdPromoOverlayTest, TheReelPicksUpEveryCoinOnItsWalk) {
     OpenOverlay();
     auto* reel = scene().Find("Reel")->GetComponent<PromoReel>();
-    auto* knight = scene().Find("Knight")->GetComponent<engine::RectTransform>();
-    const float start = knight->anchoredPosition().x;
+    auto* archer = scene().Find("Archer")->GetComponent<engine::RectTransform>();
+    const float start = archer->anchoredPosition().x;
     EXPECT_EQ(reel->coinsCollected(), 0);
     overlay.Show(2.0f, 4.0f);
-    const float middle = knight->anchoredPosition().x;
+    const float middle = archer->anchoredPosition().x;
     EXPECT_GT(middle, start);
     EXPECT_GT(reel->coinsCollected(), 0);
     EXPECT_LT(reel->coinsCollected(), 4);
     overlay.Show(PromoReel::kLoopSeconds - 0.01f, 0.0f);
     EXPECT_EQ(reel->coinsCollected(), 4) << "two coins lie on the path and two burst from the barrels";
-    EXPECT_GT(knight->anchoredPosition().x,
+    EXPECT_GT(archer->anchoredPosition().x,
               reel->gameObject().GetComponent<engine::RectTransform>()->size().x);
     overlay.Show(PromoReel::kLoopSeconds + 0.01f, 0.0f);
     EXPECT_EQ(reel->coinsCollected(), 0) << "the reel starts over";

@@ -158,9 +158,10 @@ TEST_F(SurvivalWavesTest, ASpawnerReleasesItsQueueOneAfterTheOtherAtItsCell) {
     }
     std::vector<float> releasedAt;
     const auto released = [&] {
-        return static_cast<int>(std::count_if(
-            creatures().creatures.begin(), creatures().creatures.end(),
-            [](const CreatureController* c) { return c->serializable.id == CreatureId::ZOMBIE_MONSTER; }));
+        return static_cast<int>(std::count_if(creatures().creatures.begin(), creatures().creatures.end(),
+                                              [](const engine::Weak<CreatureController>& c) {
+                                                  return c->serializable.id == CreatureId::ZOMBIE_MONSTER;
+                                              }));
     };
     for (int frame = 0; frame < 60 * 25 && releasedAt.size() < 5; ++frame) {
         app.Step();

@@ -25,8 +25,8 @@ protected:
 
     std::vector<CreatureController*> Chests() {
         std::vector<CreatureController*> chests;
-        for (CreatureController* creature : creatures().creatures) {
-            if (creature->serializable.id == CreatureId::CHEST) {
+        for (const auto& listed : creatures().creatures) {
+            if (CreatureController* creature = listed.get(); creature->serializable.id == CreatureId::CHEST) {
                 chests.push_back(creature);
             }
         }

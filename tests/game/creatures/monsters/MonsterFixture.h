@@ -31,8 +31,8 @@ public:
         return props;
     }
     void AddRequiredComponents() override {
-        AddPhysicsBody(true, true);
-        AddBoxShape(false, {0.8f, 0.8f}, {}, nullptr);
+        AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
+        AddBoxShape({.size = {0.8f, 0.8f}});
     }
 };
 

@@ -129,8 +129,9 @@ class SkeletonShooting : public MonsterFixture {
 protected:
     std::set<const CreatureController*> Balls() {
         std::set<const CreatureController*> balls;
-        for (const CreatureController* creature : creatures().creatures) {
-            if (creature->serializable.id == CreatureId::MAGIC_PROJECTILE) {
+        for (const auto& listed : creatures().creatures) {
+            if (const CreatureController* creature = listed.get();
+                creature->serializable.id == CreatureId::MAGIC_PROJECTILE) {
                 balls.insert(creature);
             }
         }

@@ -39,8 +39,8 @@ public:
         return properties;
     }
     void AddRequiredComponents() override {
-        AddPhysicsBody(true, true);
-        AddBoxShape(false, {0.8f, 0.8f}, {}, nullptr);
+        AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
+        AddBoxShape({.size = {0.8f, 0.8f}});
     }
 };
 
@@ -69,7 +69,7 @@ protected:
         UserData::Get().Load();
         RegisterProjectileClasses();
         BuildLevelScene(app.scene());
-        level_ = app.scene().Find("LevelManager")->GetComponent<LevelManager>();
+        level_ = LevelManager::Get();
         level_->Clear();
     }
 

@@ -26,7 +26,7 @@ protected:
         engine::LaunchOptions::Current().language = "de";
         engine::Transform& canvas =
             app.scene().CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
-        AddUnsavedProgressNotice(app.scene(), canvas);
+        AddUnsavedProgressNotice(canvas);
         label = app.scene().Find("UnsavedProgressNotice")->GetComponent<engine::Text>();
     }
 
