@@ -48,6 +48,7 @@ public:
         quorvale::CreatureProperties props;
         props.attackable = true;
         props.immortal = true;
+        props.receivesRecoil = false;
         return props;
     }
     void AddRequiredComponents() override {

@@ -126,6 +126,8 @@ public:
     // A text rising over the level, such as a new wave's number; shows nothing until the level has
     // overlay texts.
     virtual void ShowOverlayText(const std::string&) {}
+    // Only monsters charge the supermode.
+    static bool IsMonster(const CreatureController& creature);
 
 protected:
     // Coins the hero collected in this game; none until the hero's inventory joins the level.
@@ -136,7 +138,6 @@ private:
     void AddSurvivalModeManager();
     // The monsters dealt in the current wave, none without a wave manager.
     std::optional<int> MonstersInThisWave() const;
-    static bool IsMonster(const CreatureController& creature);
     void AddWorldBorders();
     void AddLevel(const SerializableLevelData& level);
     void PlaceHero();

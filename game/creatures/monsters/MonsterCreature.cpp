@@ -175,13 +175,20 @@ engine::Vec2 MonsterCreature::GetMovementVelocity() {
         d = path[1] - p;
     }
     d = {Sign(d.x), Sign(d.y)};
+    // While it centres on the next cell's row (or column), the monster also keeps to the middle of
+    // its own cell on the other axis: half a cell off, it would catch the corner of an obstacle
+    // next to the cell it steps into and stay wedged there.
+    const engine::Vec2 own = GetIntRoundedPosition();
+    const auto centre = [](float target, float at) {
+        return std::clamp((target - at) * CENTERING_GAIN, -1.0f, 1.0f);
+    };
     engine::Vec2 velocity;
     if (std::abs(d.x) > std::abs(d.y)) {
-        velocity.y = std::clamp((p0.y - p.y) * CENTERING_GAIN, -1.0f, 1.0f);
-        velocity.x = std::abs(p.y - p0.y) > ROW_TOLERANCE ? 0.0f : d.x;
+        velocity.y = centre(p0.y, p.y);
+        velocity.x = std::abs(p.y - p0.y) > ROW_TOLERANCE ? centre(own.x, p.x) : d.x;
     } else {
-        velocity.x = std::clamp((p0.x - p.x) * CENTERING_GAIN, -1.0f, 1.0f);
-        velocity.y = std::abs(p.x - p0.x) > ROW_TOLERANCE ? 0.0f : d.y;
+        velocity.x = centre(p0.x, p.x);
+        velocity.y = std::abs(p.x - p0.x) > ROW_TOLERANCE ? centre(own.y, p.y) : d.y;
     }
     return reverseDirection ? velocity * -1.0f : velocity;
 }
