@@ -1,5 +1,8 @@
 #include "game/creatures/monsters/MonsterFixture.h"
 
+#include "engine/render/CameraView.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/DrawList.h"
 #include "game/creatures/monsters/ZombieMonster.h"
 
 namespace quorvale::testing {
@@ -107,6 +110,31 @@ TEST_F(MonsterFixture, FacesTheDominantAxisOfItsLastMovement) {
         zombie.UpdateLastMovementDirection();
         EXPECT_EQ(zombie.lastMovingDirection, direction);
     }
+}
+
+} // namespace
+} // namespace quorvale::testing
+
+namespace quorvale::testing {
+namespace {
+
+TEST_F(MonsterFixture, ThePathOverlayMarksTheCellsBetweenTheFirstAndTheLastWhenAsked) {
+    StartWithoutWaves();
+    auto& zombie = Add<MonsterCreature>(CreatureId::ZOMBIE_MONSTER, {4.0f, 5.0f});
+    zombie.pathToPlayer = Vec2List{{5, 5}, {6, 5}, {6, 6}, {7, 6}};
+    const engine::CameraView view = engine::CameraView::Make({5.0f, 5.0f}, 5.0f, {1280.0f, 720.0f});
+    engine::DrawList drawn;
+    engine::DebugOverlay overlay(view, drawn);
+    zombie.OnDebugOverlay(overlay);
+    EXPECT_TRUE(drawn.quads.empty()) << "only with the preset's path debugging";
+
+    preset_.debugPathfinding = true;
+    zombie.OnDebugOverlay(overlay);
+    ASSERT_EQ(drawn.quads.size(), 2u);
+    const engine::Vec2 corner = overlay.WorldToScreen({5.5f, 5.5f});
+    EXPECT_EQ(drawn.quads[0].target, (engine::Rect{corner.x + 7.0f, corner.y + 7.0f, 50.0f, 50.0f}));
+    EXPECT_EQ(drawn.quads[0].color, (engine::Color{1.0f, 0.0f, 0.0f, 0.5f}));
+    EXPECT_EQ(drawn.quads[1].target.x, overlay.WorldToScreen({5.5f, 6.5f}).x + 7.0f);
 }
 
 } // namespace
