@@ -82,6 +82,16 @@ TEST_F(LevelManagerTest, ABrokenDocumentLoadsAsNoDocumentAndNamesTheFile) {
     EXPECT_EQ(level().player->serializable.x, 1.0f);
 }
 
+TEST_F(LevelManagerTest, ALevelOfAMillionCellsASideLoadsAsNoDocument) {
+    WriteLevel("GRASSLAND", R"({"width":1000000,"height":1000000,"tiles":[],"creatures":[]})");
+    Start();
+    EXPECT_EQ(level().width, LevelManager::DEFAULT_LEVEL_WIDTH);
+    EXPECT_EQ(level().height, LevelManager::DEFAULT_LEVEL_HEIGHT);
+    EXPECT_EQ(level().GetPathfindingGrid()->width(), LevelManager::DEFAULT_LEVEL_WIDTH);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Level file Levels/GRASSLAND.json is damaged: the width 1000000"));
+}
+
 TEST_F(LevelManagerTest, ATileIdWithoutARowLosesOnlyItsTile) {
     WriteLevel(
         "GRASSLAND",
