@@ -38,7 +38,9 @@ void CreatureController::AttackIfIsEnemy(CreatureController& creature, const Att
         return;
     }
     engine::Animator* current = animator.get();
-    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
+    // An exploding bomb or magic ball runs the explosion's animator, which has no strike to play.
+    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER &&
+        current->HasParameter("attack", engine::AnimatorParameterType::Trigger)) {
         current->SetTrigger("attack");
     }
     creature.OnGotAttacked(*this, options.playHitSound);

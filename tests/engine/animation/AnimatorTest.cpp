@@ -238,6 +238,10 @@ TEST(Animator, UnknownParameterWarnsAndChangesNothing) {
     HeadlessApp app;
     Creature c = MakeSwordsman(app.scene());
     LogCapture log;
+    EXPECT_TRUE(c.animator->HasParameter("attack", AnimatorParameterType::Trigger));
+    EXPECT_FALSE(c.animator->HasParameter("attack", AnimatorParameterType::Float));
+    EXPECT_FALSE(c.animator->HasParameter("jump", AnimatorParameterType::Trigger));
+    EXPECT_TRUE(log.entries().empty());
     c.animator->SetTrigger("jump");
     c.animator->SetFloat("attack", 1.0f);
     app.Step();
