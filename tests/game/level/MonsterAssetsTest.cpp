@@ -1,0 +1,257 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorvale {
+namespace {
+
+using engine::AnimatorController;
+using engine::AnimatorParameterType;
+using engine::Vec2;
+
+// Monsters run their animators at half speed.
+constexpr float kMonsterAnimatorSpeed = 0.5f;
+// The shortest attack cooldown a wave can give a monster.
+constexpr float kQuickestCooldownSeconds = 0.7f;
+
+// The monster animators and props as the level loads them from the baked assets.
+class MonsterAssets : public ::testing::Test {
+protected:
+    MonsterAssets() { engine::Resources::SetRoot(std::filesystem::path(QUORVALE_BINARY_DIR) / "assets"); }
+    ~MonsterAssets() override { engine::Resources::SetRoot({}); }
+
+    bool HasWarnings() const {
+        return std::any_of(capture_.entries().begin(), capture_.entries().end(),
+                           [](const auto& entry) { return entry.level != engine::LogLevel::Info; });
+    }
+
+    engine::LogCapture capture_;
+};
+
+struct MonsterCase {
+    const char* path;
+    // Melee monsters strike through the attack-range box; the skeleton casts instead.
+    bool melee;
+    // How far the body collider reaches out from the centre (zombie box, spider circle).
+    float bodyReach;
+};
+
+const MonsterCase kMonsters[] = {
+    {"Animators/zombie_monster", true, 0.39f},
+    {"Animators/speed_zombie_monster", true, 0.39f},
+    {"Animators/skeleton_monster", false, 0.39f},
+    {"Animators/spider_monster", true, 0.6f},
+};
+
+struct Facing {
+    const char* name;
+    Vec2 direction;
+};
+
+const Facing kFacings[] = {{"down", {0, -1}}, {"up", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
+
+TEST_F(MonsterAssets, MonstersOfferWhatTheCreatureCodeDrives) {
+    const std::pair<const char*, AnimatorParameterType> parameters[] = {
+        {"lastXVelocity", AnimatorParameterType::Float},
+        {"lastYVelocity", AnimatorParameterType::Float},
+        {"isMoving", AnimatorParameterType::Bool},
+        {"attack", AnimatorParameterType::Trigger},
+    };
+    for (const MonsterCase& monster : kMonsters) {
+        auto controller = engine::Resources::Load<AnimatorController>(monster.path);
+        ASSERT_TRUE(controller) << monster.path;
+        for (const auto& [name, type] : parameters) {
+            int index = controller->FindParameter(name);
+            ASSERT_GE(index, 0) << monster.path << " " << name;
+            EXPECT_EQ(controller->parameters()[static_cast<size_t>(index)].type, type)
+                << monster.path << " " << name;
+        }
+        EXPECT_TRUE(std::any_of(controller->states().begin(), controller->states().end(),
+                                [](const engine::AnimatorState& state) { return state.tag == "attack"; }))
+            << monster.path;
+        for (const engine::AnimationClip& clip : controller->clips()) {
+            ASSERT_FALSE(clip.frames.empty()) << monster.path << " " << clip.name;
+            for (const engine::Sprite& frame : clip.frames) {
+                ASSERT_TRUE(frame.texture) << monster.path << " " << clip.name;
+                // The health bar sits on the sprite's top edge: a taller frame would make it jump.
+                EXPECT_EQ(frame.rect.width, 16) << monster.path << " " << clip.name;
+                EXPECT_EQ(frame.rect.height, 16) << monster.path << " " << clip.name;
+            }
+            for (const engine::PropertyTrack& track : clip.tracks) {
+                EXPECT_NE(track.property, "color")
+                    << monster.path << " " << clip.name << ": the tint is the hit's";
+                EXPECT_EQ(track.path, "AttackRange") << monster.path << " " << clip.name;
+            }
+        }
+    }
+    EXPECT_FALSE(HasWarnings());
+}
+
+// A monster with its attack-range child, facing one way, striking once in 1/100 s frames.
+struct Strike {
+    bool tagged = false;
+    bool rangeOpened = false;
+    bool rangeClosedAfter = false;
+    bool backToIdle = false;
+    float secondsTagged = 0;
+    float secondsUntilOpen = 0;
+    Vec2 size;
+    Vec2 offset;
+    std::set<std::pair<int, int>> cellsShown;
+};
+
+Strike StrikeOnce(const std::shared_ptr<AnimatorController>& controller, Vec2 facing) {
+    constexpr float kFrame = 0.01f;
+    engine::testing::HeadlessApp app(kFrame);
+    engine::GameObject& monster = app.scene().CreateGameObject("Monster");
+    auto& renderer = monster.AddComponent<engine::SpriteRenderer>();
+    engine::GameObject& child = app.scene().CreateGameObject("AttackRange", &monster.transform());
+    auto& range = child.AddComponent<engine::BoxCollider2D>();
+    range.SetIsTrigger(true);
+    range.SetSize({0, 0});
+    range.SetEnabled(false);
+    auto& animator = monster.AddComponent<engine::Animator>(controller);
+    animator.SetSpeed(kMonsterAnimatorSpeed);
+    animator.SetFloat("lastXVelocity", facing.x);
+    animator.SetFloat("lastYVelocity", facing.y);
+    app.Step();
+    animator.SetTrigger("attack");
+    Strike strike;
+    for (int frame = 0; frame < 300; ++frame) {
+        app.Step();
+        bool tagged = animator.CurrentStateHasTag("attack");
+        if (tagged) {
+            strike.tagged = true;
+            strike.secondsTagged += kFrame;
+            strike.cellsShown.insert({renderer.sprite().rect.x, renderer.sprite().rect.y});
+        }
+        if (range.enabled() && !strike.rangeOpened) {
+            strike.rangeOpened = true;
+            strike.secondsUntilOpen = strike.secondsTagged;
+            strike.size = range.size();
+            strike.offset = range.offset();
+        }
+        if (!tagged && strike.tagged) {
+            strike.rangeClosedAfter = !range.enabled();
+            strike.backToIdle = animator.currentStateName() == "idle";
+            break;
+        }
+    }
+    return strike;
+}
+
+TEST_F(MonsterAssets, AttacksStrikeInFrontOfTheFacingWithinTheQuickestCooldown) {
+    for (const MonsterCase& monster : kMonsters) {
+        auto controller = engine::Resources::Load<AnimatorController>(monster.path);
+        ASSERT_TRUE(controller) << monster.path;
+        std::set<std::pair<int, int>> cellsOfAllFacings;
+        for (const Facing& facing : kFacings) {
+            Strike strike = StrikeOnce(controller, facing.direction);
+            std::string where = std::string(monster.path) + " facing " + facing.name;
+            ASSERT_TRUE(strike.tagged) << where;
+            EXPECT_TRUE(strike.backToIdle) << where;
+            EXPECT_TRUE(strike.rangeClosedAfter) << where;
+            EXPECT_EQ(strike.rangeOpened, monster.melee) << where;
+            EXPECT_LE(strike.secondsTagged, kQuickestCooldownSeconds)
+                << where << ": the monster would never walk";
+            // The skeleton's ball leaves 0.17 s after the trigger, while the cast pose still shows.
+            EXPECT_GT(strike.secondsTagged, 0.3f) << where;
+            EXPECT_GE(strike.cellsShown.size(), 3u) << where << ": a wind-up, a strike and a recovery";
+            cellsOfAllFacings.insert(strike.cellsShown.begin(), strike.cellsShown.end());
+            if (!strike.rangeOpened) {
+                continue;
+            }
+            EXPECT_GT(strike.secondsUntilOpen, 0.05f) << where << ": the wind-up comes before the hit";
+            float along = strike.offset.x * facing.direction.x + strike.offset.y * facing.direction.y;
+            float across = strike.offset.x * facing.direction.y - strike.offset.y * facing.direction.x;
+            float depth = facing.direction.x != 0 ? strike.size.x : strike.size.y;
+            float width = facing.direction.x != 0 ? strike.size.y : strike.size.x;
+            // The box starts in front of the centre but inside the body's edge, so that a target pressed
+            // against the monster is covered, and reaches well past that edge.
+            EXPECT_GT(along - depth / 2, 0.0f) << where;
+            EXPECT_LT(along - depth / 2, monster.bodyReach) << where;
+            EXPECT_GE(along + depth / 2, monster.bodyReach + 0.4f) << where;
+            EXPECT_LT(std::fabs(across), 0.1f) << where;
+            EXPECT_GE(width, 0.6f) << where;
+        }
+        EXPECT_EQ(cellsOfAllFacings.size(), 16u) << monster.path << ": four frames for each facing";
+    }
+    EXPECT_FALSE(HasWarnings());
+}
+
+TEST_F(MonsterAssets, PropSheetsHaveTheCellsTheCreaturesCut) {
+    struct Sheet {
+        const char* path;
+        int cells;
+    };
+    // A sprite made from a whole texture shows every cell of it, so single props are one cell.
+    const Sheet sheets[] = {
+        {"Textures/destroyable_stone", 4}, {"Textures/chest", 1}, {"Textures/monster_spawner", 1},
+        {"Textures/chest_spawner", 1},     {"Textures/spawn", 1},
+    };
+    for (const Sheet& sheet : sheets) {
+        auto texture = engine::Resources::Load<engine::Texture>(sheet.path);
+        ASSERT_TRUE(texture) << sheet.path;
+        EXPECT_EQ(texture->width(), 16 * sheet.cells) << sheet.path;
+        EXPECT_EQ(texture->height(), 16) << sheet.path;
+    }
+    auto stone = engine::Resources::Load<engine::Texture>("Textures/destroyable_stone");
+    ASSERT_TRUE(stone);
+    // Each stage shows more damage: its pixels differ from the stage before.
+    for (int stage = 1; stage < 4; ++stage) {
+        int changed = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                changed += stone->PixelFromBottom(stage * 16 + x, y) !=
+                           stone->PixelFromBottom((stage - 1) * 16 + x, y);
+            }
+        }
+        EXPECT_GE(changed, 3) << "stage " << stage;
+    }
+    EXPECT_FALSE(HasWarnings());
+}
+
+TEST_F(MonsterAssets, NextWaveCallIsShortAudibleAndRises) {
+    auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/next_wave");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->length(), 0.3);
+    EXPECT_LE(clip->length(), 1.2);
+    const std::vector<int16_t>& samples = clip->samples();
+    int peak = 0;
+    for (int16_t sample : samples) {
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    EXPECT_GT(peak, 3000);
+    // Pitch read as rising edges per sample, early in the call and on the held note.
+    auto risingEdges = [&samples](size_t from, size_t to) {
+        int edges = 0;
+        for (size_t i = from + 1; i < to; ++i) {
+            edges += samples[i - 1] < 0 && samples[i] >= 0;
+        }
+        return edges;
+    };
+    size_t quarter = samples.size() / 4;
+    EXPECT_GT(risingEdges(2 * quarter, 3 * quarter), risingEdges(0, quarter));
+    EXPECT_FALSE(HasWarnings());
+}
+
+} // namespace
+} // namespace quorvale
