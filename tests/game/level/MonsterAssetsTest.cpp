@@ -31,6 +31,8 @@ using engine::Vec2;
 constexpr float kMonsterAnimatorSpeed = 0.5f;
 // The shortest attack cooldown a wave can give a monster.
 constexpr float kQuickestCooldownSeconds = 0.7f;
+// How far a zombie's 0.77 x 0.65 body box reaches out from its centre, at most.
+constexpr float kZombieBodyReach = 0.39f;
 
 // The monster animators and props as the level loads them from the baked assets.
 class MonsterAssets : public ::testing::Test {
@@ -48,17 +50,15 @@ protected:
 
 struct MonsterCase {
     const char* path;
-    // Melee monsters strike through the attack-range box; the skeleton casts instead.
+    // Zombies strike through the attack-range box; the skeleton casts and the spider bites on contact.
     bool melee;
-    // How far the body collider reaches out from the centre (zombie box, spider circle).
-    float bodyReach;
 };
 
 const MonsterCase kMonsters[] = {
-    {"Animators/zombie_monster", true, 0.39f},
-    {"Animators/speed_zombie_monster", true, 0.39f},
-    {"Animators/skeleton_monster", false, 0.39f},
-    {"Animators/spider_monster", true, 0.6f},
+    {"Animators/zombie_monster", true},
+    {"Animators/speed_zombie_monster", true},
+    {"Animators/skeleton_monster", false},
+    {"Animators/spider_monster", false},
 };
 
 struct Facing {
@@ -187,8 +187,8 @@ TEST_F(MonsterAssets, AttacksStrikeInFrontOfTheFacingWithinTheQuickestCooldown) 
             // The box starts in front of the centre but inside the body's edge, so that a target pressed
             // against the monster is covered, and reaches well past that edge.
             EXPECT_GT(along - depth / 2, 0.0f) << where;
-            EXPECT_LT(along - depth / 2, monster.bodyReach) << where;
-            EXPECT_GE(along + depth / 2, monster.bodyReach + 0.4f) << where;
+            EXPECT_LT(along - depth / 2, kZombieBodyReach) << where;
+            EXPECT_GE(along + depth / 2, kZombieBodyReach + 0.4f) << where;
             EXPECT_LT(std::fabs(across), 0.1f) << where;
             EXPECT_GE(width, 0.6f) << where;
         }
