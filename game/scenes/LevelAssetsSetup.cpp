@@ -173,6 +173,12 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.flickeringAnimator = Resources::Load<AnimatorController>("Animators/flickering");
     assets.smokeAnimator = Resources::Load<AnimatorController>("Animators/smoke");
     assets.explosionAnimator = Resources::Load<AnimatorController>("Animators/explosion");
+    assets.ormundHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_hero");
+    assets.ormundLynxHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_lynx_hero");
+    assets.skyeHeroAnimator = Resources::Load<AnimatorController>("Animators/skye_hero");
+    assets.tomHeroAnimator = Resources::Load<AnimatorController>("Animators/tom_hero");
+    assets.shadowHeroAnimator = Resources::Load<AnimatorController>("Animators/shadow_hero");
+    assets.leonHeroAnimator = Resources::Load<AnimatorController>("Animators/leon_hero");
 
     assets.magicSound = Resources::Load<AudioClip>("Sounds/magic");
     assets.magicImpactSound = Resources::Load<AudioClip>("Sounds/magic_impact");
