@@ -22,12 +22,13 @@ struct Prop {
     Vec2 offset;
 };
 
-// Far enough from the hero not to be picked up, except the coins, which drift to it.
+// Far enough from the hero not to be picked up, except the coins, which drift to it and arrive
+// after the first swing.
 constexpr Prop kProps[] = {
     {CreatureId::HEART_ITEM, {-2.0f, 1.5f}},   {CreatureId::BOMB_ITEM, {-1.0f, 1.8f}},
     {CreatureId::MINE_ITEM, {1.0f, 1.8f}},     {CreatureId::DESTROYABLE_STONE_ITEM, {2.0f, 1.5f}},
-    {CreatureId::COIN_ITEM_1, {-3.5f, -2.0f}}, {CreatureId::COIN_ITEM_4, {3.5f, -2.0f}},
-    {CreatureId::COIN_ITEM_7, {0.0f, -2.8f}},
+    {CreatureId::COIN_ITEM_1, {-6.0f, -4.0f}}, {CreatureId::COIN_ITEM_4, {6.0f, -4.0f}},
+    {CreatureId::COIN_ITEM_7, {0.0f, -8.0f}},
 };
 
 } // namespace
