@@ -117,9 +117,6 @@ void PlayerCreature::OnInitialized() {
 }
 
 void PlayerCreature::HandleInput() {
-    if (!Features::Get().keyboardInput) {
-        return;
-    }
     if (DebugInput::GetKeyDown(engine::Key::Return)) {
         UsePrimaryWeapon();
     }
