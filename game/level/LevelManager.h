@@ -28,6 +28,7 @@ namespace quorvale {
 class CreatureController;
 class CreaturesManager;
 class LevelAssets;
+class PlayerCreature;
 class TileController;
 class TilesManager;
 class UserData;
@@ -56,7 +57,7 @@ public:
     int width = DEFAULT_LEVEL_WIDTH;
     int height = DEFAULT_LEVEL_HEIGHT;
     // The hero; every other part of the level reaches it through this field.
-    engine::Weak<CreatureController> player;
+    engine::Weak<PlayerCreature> player;
     engine::Weak<CreaturesManager> creaturesManager;
     engine::Weak<TilesManager> tilesManager;
     std::vector<engine::Weak<engine::BoxCollider2D>> worldBorderColliders;
@@ -120,16 +121,17 @@ public:
 
     // The critical-hit label at a world position; shows nothing until the level has overlay texts.
     virtual void DisplayCriticalHitText(engine::Vec3) {}
+    // Only monsters charge the supermode and set mines off.
+    virtual bool IsMonster(const CreatureController&) const { return false; }
+    // Coins the hero collected in this game.
+    int CollectedCoins() const;
 
 protected:
-    // What the level asks of the parts that join it later: the wave manager, the monsters, the
-    // hero's inventory and the overlay texts. Each answers as a level without that part would.
+    // What the level asks of the parts that join it later: the wave manager, the monsters and the
+    // overlay texts. Each answers as a level without that part would.
     virtual void AddSurvivalModeManager() {}
     // The monsters dealt in the current wave, none without a wave manager.
     virtual std::optional<int> MonstersInThisWave() const { return std::nullopt; }
-    virtual bool IsMonster(const CreatureController&) const { return false; }
-    // Coins the hero collected in this game.
-    virtual int CollectedCoins() const { return 0; }
     // A text rising over the level.
     virtual void ShowOverlayText(const std::string&) {}
 

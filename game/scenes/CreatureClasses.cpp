@@ -1,10 +1,12 @@
 #include "game/scenes/CreatureClasses.h"
 
+#include "game/creatures/player/PlayerClasses.h"
 #include "game/creatures/projectiles/ProjectileClasses.h"
 
 namespace quorvale {
 
 void RegisterCreatureClasses() {
+    RegisterPlayerClasses();
     RegisterProjectileClasses();
 }
 

@@ -169,10 +169,24 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.playerMagicProjectileTexture = Resources::Load<Texture>("Textures/player_magic_projectile");
     assets.monsterMagicProjectileTexture = Resources::Load<Texture>("Textures/monster_magic_projectile");
     assets.shurikenProjectileTexture = Resources::Load<Texture>("Textures/shuriken_projectile");
+    assets.heartItemTexture = Resources::Load<Texture>("Textures/heart_item");
+    assets.bombItemTexture = Resources::Load<Texture>("Textures/bomb_item");
+    assets.mineItemTexture = Resources::Load<Texture>("Textures/mine_item");
+    assets.destroyableStoneItemTexture = Resources::Load<Texture>("Textures/destroyable_stone_item");
+    assets.mineTexture = Resources::Load<Texture>("Textures/mine");
+    assets.placeholder16x16Texture = Resources::Load<Texture>("Textures/placeholder_16x16");
 
     assets.flickeringAnimator = Resources::Load<AnimatorController>("Animators/flickering");
     assets.smokeAnimator = Resources::Load<AnimatorController>("Animators/smoke");
     assets.explosionAnimator = Resources::Load<AnimatorController>("Animators/explosion");
+    assets.ormundHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_hero");
+    assets.ormundLynxHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_lynx_hero");
+    assets.skyeHeroAnimator = Resources::Load<AnimatorController>("Animators/skye_hero");
+    assets.tomHeroAnimator = Resources::Load<AnimatorController>("Animators/tom_hero");
+    assets.shadowHeroAnimator = Resources::Load<AnimatorController>("Animators/shadow_hero");
+    assets.leonHeroAnimator = Resources::Load<AnimatorController>("Animators/leon_hero");
+    assets.coinItemAnimator = Resources::Load<AnimatorController>("Animators/coin_item");
+    assets.bombAnimator = Resources::Load<AnimatorController>("Animators/bomb");
 
     assets.magicSound = Resources::Load<AudioClip>("Sounds/magic");
     assets.magicImpactSound = Resources::Load<AudioClip>("Sounds/magic_impact");
@@ -186,6 +200,11 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.enemyDeathSound = Resources::Load<AudioClip>("Sounds/enemy_death");
     assets.coinItemSound = Resources::Load<AudioClip>("Sounds/coin");
     assets.bowSound = Resources::Load<AudioClip>("Sounds/shoot");
+    assets.swordSound = Resources::Load<AudioClip>("Sounds/sword");
+    assets.placeSound = Resources::Load<AudioClip>("Sounds/place");
+    assets.heartItemSound = Resources::Load<AudioClip>("Sounds/heart_item");
+    assets.collectItemSound = Resources::Load<AudioClip>("Sounds/collect_item");
+    assets.playerDeathSound = Resources::Load<AudioClip>("Sounds/player_death");
 }
 
 } // namespace quorvale

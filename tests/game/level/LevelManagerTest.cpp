@@ -34,7 +34,8 @@ TEST_P(HeroStart, IsTheFirstSpawnMarkerOrTheCornerCell) {
     ASSERT_TRUE(level().player);
     EXPECT_EQ(level().player->serializable.x, GetParam().start.x);
     EXPECT_EQ(level().player->serializable.y, GetParam().start.y);
-    EXPECT_EQ(level().creaturesManager->creatures.back(), level().player.get());
+    EXPECT_EQ(level().creaturesManager->creatures.back(),
+              static_cast<CreatureController*>(level().player.get()));
     EXPECT_TRUE(level().gameStarted);
     EXPECT_TRUE(level().gameStartedAction.actionExecuted());
 }
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Highscores, NewHighscoreText,
 TEST_F(LevelManagerTest, LabelsShowScoreAndStoredPlusCollectedCoinsAndPulseOnlyOnChanges) {
     UserData::Get().SaveCoins(300);
     Start();
-    level().collectedCoins = 12;
+    level().player->inventory.IncreaseCoins(12);
     app.Step();
     EXPECT_EQ(level().coinsText->text(), "312");
     EXPECT_EQ(level().scoreText->text(), "0");
@@ -267,7 +268,7 @@ TEST_F(LevelManagerTest, PauseAndContinueWorkInEveryStateAndFocusLossPausesAfter
 TEST_F(LevelManagerTest, GameOverCreditsCoinsAndHighscoreThenFreezesAfterOneSecond) {
     UserData::Get().SaveCoins(300);
     Start();
-    level().collectedCoins = 12;
+    level().player->inventory.IncreaseCoins(12);
     level().score = 700;
     app.Step();
     bool over = false;
@@ -301,7 +302,7 @@ TEST_F(LevelManagerTest, LeavingTheLevelRestoresTimeAndStopsTheWorker) {
 
 TEST_F(LevelManagerTest, ReloadingKeepsTheHeroOutsideTheListAndTheBordersFresh) {
     Start();
-    engine::Weak<CreatureController> hero = level().player;
+    engine::Weak<PlayerCreature> hero = level().player;
     level().AddTile({kGrass, 2, 2});
     level().LoadLevel();
     app.Step();
