@@ -9,8 +9,8 @@
 #include "game/core/Direction.h"
 #include "game/core/MagicType.h"
 #include "game/creatures/CreatureController.h"
-#include "game/creatures/player/Hero.h"
 #include "game/creatures/player/PlayerInventory.h"
+#include "game/heroes/Hero.h"
 
 #include <initializer_list>
 
