@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "game/core/HeroId.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -30,7 +32,7 @@ bool EndsWithPng(const std::string& path) {
 std::string Usage() {
     return "usage: quorvale [--preset release|debug|debug-on-device] [--lang en|de] [--data-dir DIR]\n"
            "                [--seed N] [--scene NAME] [--headless --frames N] [--size WxH]\n"
-           "                [--screenshot FILE.png] [--record FILE] [--replay FILE]\n";
+           "                [--screenshot FILE.png] [--record FILE] [--replay FILE] [--hero NAME]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -109,6 +111,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 error = "--size needs WIDTHxHEIGHT in pixels, not " + *v;
                 return std::nullopt;
             }
+        } else if (arg == "--hero") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseHeroId(*v)) {
+                error = "unknown hero: " + *v;
+                return std::nullopt;
+            }
+            cl.hero = *v;
         } else if (arg == "--scene" || arg == "--screenshot" || arg == "--record" || arg == "--replay") {
             auto v = value();
             if (!v) {
@@ -135,8 +147,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--headless needs --frames N";
         return std::nullopt;
     }
-    if (cl.replay && (cl.record || cl.preset || cl.language || cl.seed || cl.scene || cl.frames != 0)) {
-        error = "--replay takes its scene, seed, preset, language and frames from the recording";
+    if (cl.replay &&
+        (cl.record || cl.preset || cl.language || cl.seed || cl.scene || cl.hero || cl.frames != 0)) {
+        error = "--replay takes its scene, seed, preset, language, hero and frames from the recording";
         return std::nullopt;
     }
     return cl;

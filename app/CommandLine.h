@@ -16,6 +16,8 @@ struct CommandLine {
     std::optional<std::string> screenshot;
     std::optional<std::string> record;
     std::optional<std::string> replay;
+    // The hero to play, by its name; development presets only.
+    std::optional<std::string> hero;
     bool headless = false;
     long long frames = 0;
     int width = 1280;

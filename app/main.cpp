@@ -13,6 +13,9 @@
 #include "engine/platform/PreferencesStore.h"
 #include "engine/render/backend_sdl_renderers.h"
 #include "game/core/Features.h"
+#include "game/core/HeroId.h"
+#include "game/pathfinding/PathfindingEngine.h"
+#include "game/persistence/UserData.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/dev/DevelopmentScenes.h"
@@ -91,6 +94,7 @@ int Run(quorvale::CommandLine cl) {
         take("preset", cl.preset);
         take("scene", cl.scene);
         take("lang", cl.language);
+        take("hero", cl.hero);
         cl.seed = replay->seed;
         cl.headless = true;
         cl.frames = static_cast<long long>(replay->frames.size());
@@ -103,6 +107,9 @@ int Run(quorvale::CommandLine cl) {
     quorvale::Features::SetActive(**preset);
     if (!FilesAreUsable(cl)) {
         return kExitFailure;
+    }
+    if (cl.hero && quorvale::Features::Get().isRelease) {
+        return UsageError("--hero is for the development presets");
     }
 
     const uint64_t seed = cl.seed.value_or(FreshSeed());
@@ -142,6 +149,9 @@ int Run(quorvale::CommandLine cl) {
     }
 
     engine::PreferencesStore::SetDefaultIntegrityKey(quorvale::AppSettings::kPreferencesIntegrityKey);
+    if (cl.hero) {
+        quorvale::UserData::Get().SaveSelectedHero(*quorvale::ParseHeroId(*cl.hero));
+    }
     engine::Application app(std::move(platform), std::move(renderer));
     const bool windowed = !cl.headless && !replay;
     // Drawing in software costs far more than the frame; nobody sees a frame but the screenshot's.
@@ -153,6 +163,8 @@ int Run(quorvale::CommandLine cl) {
     }
     engine::InstallPlatformServices(app, windowed, std::move(adOverlay));
     quorvale::RegisterGameScenes(app.scenes());
+    // A replay must meet every path answer at the step its recording met it.
+    quorvale::PathfindingEngine::SetAnswersInline(cl.record.has_value() || replay.has_value());
     if (!quorvale::Features::Get().isRelease) {
         quorvale::RegisterDevelopmentScenes(app.scenes());
     }
@@ -171,6 +183,9 @@ int Run(quorvale::CommandLine cl) {
         recording.settings = {{"preset", cl.preset.value_or("release")}, {"scene", sceneName}};
         if (cl.language) {
             recording.settings.emplace_back("lang", *cl.language);
+        }
+        if (cl.hero) {
+            recording.settings.emplace_back("hero", *cl.hero);
         }
         app.SetFrameObserver([&recording](float seconds, const std::vector<engine::InputEvent>& events) {
             recording.frames.push_back({seconds, events});

@@ -10,6 +10,7 @@
 #include "game/core/Features.h"
 #include "game/creatures/CreatureController.h"
 #include "game/creatures/monsters/MonsterCreature.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreatureSpecification.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
@@ -42,7 +43,7 @@ constexpr Vec2 kBodySize{0.77f, 0.65f};
 constexpr float kSpeed = quorvale::MonsterCreature::INITAL_MOVEMENT_SPEED;
 
 // The hero as the crowd sees it: a heavy box that never moves and never dies.
-class StillHero : public quorvale::CreatureController {
+class StillHero : public quorvale::PlayerCreature {
 public:
     quorvale::CreatureProperties GetCreatureProperties() override {
         quorvale::CreatureProperties props;
@@ -55,6 +56,8 @@ public:
         AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
         AddBoxShape({.size = {0.8f, 0.8f}});
     }
+    void HandleInput() override {}
+    void HandleMovement() override {}
 };
 
 // The release preset without waves, so that the crowd is exactly the monsters placed.
@@ -235,5 +238,3 @@ BENCHMARK(BM_CrowdFrame)
     ->UseManualTime()
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

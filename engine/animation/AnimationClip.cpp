@@ -48,8 +48,14 @@ int AnimationClip::FrameAt(float time) const {
     if (frames.empty()) {
         return -1;
     }
-    int index = static_cast<int>(std::floor(std::max(time, 0.0f) * framesPerSecond));
-    return std::clamp(index, 0, static_cast<int>(frames.size()) - 1);
+    const int last = static_cast<int>(frames.size()) - 1;
+    // Clamped before the conversion: a frame rate far beyond the clock (or no number at all) would
+    // not fit an int.
+    const float position = std::floor(time * framesPerSecond);
+    if (!(position < static_cast<float>(last))) {
+        return last;
+    }
+    return position > 0.0f ? static_cast<int>(position) : 0;
 }
 
 } // namespace engine

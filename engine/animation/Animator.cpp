@@ -52,13 +52,17 @@ void Animator::Awake() {
     Apply();
 }
 
+bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
+    const int index = controller_ ? controller_->FindParameter(name) : -1;
+    return index >= 0 && controller_->parameters()[static_cast<size_t>(index)].type == type;
+}
+
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
-    int index = controller_ ? controller_->FindParameter(name) : -1;
-    if (index < 0 || controller_->parameters()[static_cast<size_t>(index)].type != type) {
+    if (!HasParameter(name, type)) {
         Log::Warning("Animator on " + gameObject().name() + " has no such parameter: " + std::string(name));
         return -1;
     }
-    return index;
+    return controller_->FindParameter(name);
 }
 
 void Animator::SetFloat(std::string_view name, float value) {

@@ -32,6 +32,8 @@ public:
     // Stays set until a transition uses it or it is reset.
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // Asks without the warning that setting an unknown parameter gives.
+    bool HasParameter(std::string_view name, AnimatorParameterType type) const;
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const;
 

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -62,6 +65,54 @@ PropertyTrack ReadTrack(const json& j) {
     return track;
 }
 
+constexpr int64_t kLargestInt = std::numeric_limits<int>::max();
+
+// A JSON integer from `lowest` to the largest int, none for anything else: converting other numbers
+// to int would be undefined.
+std::optional<int> WholeNumber(const json& value, int64_t lowest) {
+    // Integers from 0 up are read as unsigned, and may lie beyond the signed range.
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(kLargestInt)) {
+        return std::nullopt;
+    }
+    if (value.is_number_integer() && value.get<int64_t>() >= lowest && value.get<int64_t>() <= kLargestInt) {
+        return static_cast<int>(value.get<int64_t>());
+    }
+    return std::nullopt;
+}
+
+std::array<int, 2> ReadCell(const json& j) {
+    if (!j.contains("cell")) {
+        return {16, 16};
+    }
+    const json& cell = j.at("cell");
+    std::optional<int> width;
+    std::optional<int> height;
+    if (cell.is_array() && cell.size() == 2) {
+        width = WholeNumber(cell[0], 1);
+        height = WholeNumber(cell[1], 1);
+    }
+    if (!width || !height) {
+        throw FormatError("the cell is not two whole numbers from 1 to " + std::to_string(kLargestInt) +
+                          ": " + cell.dump());
+    }
+    return {*width, *height};
+}
+
+// Frame n is the cell (n mod columns, n div columns) from the texture's lower-left corner.
+RectInt FrameRect(const json& frame, const std::array<int, 2>& cell, int columns) {
+    const std::optional<int> index = WholeNumber(frame, 0);
+    if (!index) {
+        throw FormatError("frame " + frame.dump() + " is not a whole number from 0 to " +
+                          std::to_string(kLargestInt));
+    }
+    const int64_t x = static_cast<int64_t>(*index % columns) * cell[0];
+    const int64_t y = static_cast<int64_t>(*index / columns) * cell[1];
+    if (x + cell[0] > kLargestInt || y + cell[1] > kLargestInt) {
+        throw FormatError("frame " + std::to_string(*index) + " lies beyond any texture");
+    }
+    return {static_cast<int>(x), static_cast<int>(y), cell[0], cell[1]};
+}
+
 AnimationClip ReadClip(const std::string& name, const json& j) {
     AnimationClip clip;
     clip.name = name;
@@ -72,14 +123,17 @@ AnimationClip ReadClip(const std::string& name, const json& j) {
         std::string texturePath = j.value("texture", "");
         std::shared_ptr<Texture> texture =
             texturePath.empty() ? nullptr : Resources::Load<Texture>(texturePath);
-        std::array<int, 2> cell = j.value("cell", std::array<int, 2>{16, 16});
+        const std::array<int, 2> cell = ReadCell(j);
         std::array<float, 2> pivot = j.value("pivot", std::array<float, 2>{0.5f, 0.5f});
         float ppu = j.value("pixelsPerUnit", Sprite::kDefaultPixelsPerUnit);
-        int columns = texture && cell[0] > 0 ? std::max(1, texture->width() / cell[0]) : 1;
-        for (const json& frame : j.at("frames")) {
-            int index = frame.get<int>();
-            RectInt rect{(index % columns) * cell[0], (index / columns) * cell[1], cell[0], cell[1]};
-            clip.frames.push_back(Sprite::Create(texture, rect, {pivot[0], pivot[1]}, ppu));
+        const int columns = texture ? std::max(1, texture->width() / cell[0]) : 1;
+        const json& frames = j.at("frames");
+        if (!frames.is_array()) {
+            throw FormatError("\"frames\" is not a list");
+        }
+        for (const json& frame : frames) {
+            clip.frames.push_back(
+                Sprite::Create(texture, FrameRect(frame, cell, columns), {pivot[0], pivot[1]}, ppu));
         }
     }
     for (const json& track : j.value("tracks", json::array())) {
@@ -158,7 +212,11 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const json& docume
         }
         const json clips = document.value("clips", json::object());
         for (const auto& [name, clip] : clips.items()) {
-            c.clips_.push_back(ReadClip(name, clip));
+            try {
+                c.clips_.push_back(ReadClip(name, clip));
+            } catch (const std::exception& e) {
+                throw FormatError("clip \"" + name + "\": " + e.what());
+            }
         }
         auto parameterIndex = [&](const json& name) {
             int index = c.FindParameter(name.get<std::string>());

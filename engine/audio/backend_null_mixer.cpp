@@ -12,7 +12,11 @@ VoiceId NullMixer::Play(AudioClipPtr clip, float volume, bool loop) {
         return {};
     }
     ForgetFinished();
-    started_.push_back(clip->name());
+    if (recentStarts_.size() == kRecentStarts) {
+        recentStarts_.pop_front();
+    }
+    recentStarts_.push_back(clip->name());
+    ++startCount_;
     const uint64_t id = NewVoiceId().value;
     voices_[id] = Voice{id, std::move(clip), std::clamp(volume, 0.0f, 1.0f), loop, Time::unscaledTime()};
     return VoiceId{id};

@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioMixer.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +32,13 @@ public:
 
     // The voices playing now, in the order they were started.
     std::vector<Sound> Playing() const;
-    // Every clip started since this mixer was made, by name, in order; restarts count again.
-    const std::vector<std::string>& startedClips() const { return started_; }
+    // A long headless run starts sounds without end, so only the latest starts are kept.
+    static constexpr size_t kRecentStarts = 64;
+
+    // The clips of the latest starts by name, oldest first; restarts count again.
+    std::vector<std::string> startedClips() const { return {recentStarts_.begin(), recentStarts_.end()}; }
+    // Every start since this mixer was made.
+    uint64_t startCount() const { return startCount_; }
 
 private:
     struct Voice {
@@ -48,7 +56,8 @@ private:
     void ForgetFinished();
 
     std::unordered_map<uint64_t, Voice> voices_;
-    std::vector<std::string> started_;
+    std::deque<std::string> recentStarts_;
+    uint64_t startCount_ = 0;
     bool muted_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/RandomBool.h"
 #include "game/core/RoutineTools.h"
+#include "game/creatures/player/ItemCreature.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
@@ -38,7 +39,9 @@ void CreatureController::AttackIfIsEnemy(CreatureController& creature, const Att
         return;
     }
     engine::Animator* current = animator.get();
-    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER) {
+    // An exploding bomb or magic ball runs the explosion's animator, which has no strike to play.
+    if (options.triggerAnimation && current != nullptr && serializable.id != CreatureId::PLAYER &&
+        current->HasParameter("attack", engine::AnimatorParameterType::Trigger)) {
         current->SetTrigger("attack");
     }
     creature.OnGotAttacked(*this, options.playHitSound);
@@ -199,19 +202,12 @@ void CreatureController::DropLoot() {
         item.x = cell.x + scatter.Range(-LOOT_SCATTER, LOOT_SCATTER);
         item.y = cell.y + scatter.Range(-LOOT_SCATTER, LOOT_SCATTER);
         if (CreatureController* created = level->AddCreature(item, false)) {
-            created->FlickerAfterSeconds(LOOT_FLICKER_AFTER_SECONDS);
+            if (auto* dropped = dynamic_cast<ItemCreature*>(created)) {
+                dropped->FlickerAfterSeconds(LOOT_FLICKER_AFTER_SECONDS);
+            }
             created->RemoveFromLevelAfterSeconds(LOOT_REMOVE_AFTER_SECONDS);
         }
     }
-}
-
-void CreatureController::FlickerAfterSeconds(int seconds) {
-    StartRoutine(FlickerAfterSecondsRoutine(seconds));
-}
-
-engine::Routine CreatureController::FlickerAfterSecondsRoutine(int seconds) {
-    co_await engine::Wait(static_cast<float>(seconds));
-    ReplaceAnimator(assets ? assets->flickeringAnimator : nullptr);
 }
 
 void CreatureController::Explode(const ExplosionOptions& options) {

@@ -9,6 +9,7 @@
 #include "game/core/Features.h"
 #include "game/creatures/AttackRange.h"
 #include "game/creatures/CreatureHealthBar.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"

@@ -163,9 +163,6 @@ public:
     void EnsureAlive();
     void PlaySmokeDeathAnimation(bool flickerBefore);
     void Explode(const ExplosionOptions& options);
-    // After the whole seconds the creature's animator is replaced by the flickering one: the
-    // warning that dropped loot is about to go.
-    void FlickerAfterSeconds(int seconds);
 
 protected:
     void InitializeCreatureProperties();
@@ -181,7 +178,6 @@ private:
     engine::Routine SmokeDeathRoutine(bool flickerBefore);
     engine::Routine ExplosionRoutine(ExplosionOptions options);
     engine::Routine RemoveFromLevelAfterSecondsRoutine(float seconds);
-    engine::Routine FlickerAfterSecondsRoutine(int seconds);
     void DropLoot();
     void SetTint(engine::Color color);
     void SetSpriteLayer(SortingLayerId layerId);

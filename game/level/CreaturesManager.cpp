@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Logger.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreatureSpecification.h"
 #include "game/level/LevelManager.h"
 

@@ -5,10 +5,12 @@
 #include "game/core/ImpossibleException.h"
 #include "game/core/IoHelper.h"
 #include "game/core/Logger.h"
+#include "game/level/LevelDocument.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace quorvale {
@@ -42,10 +44,28 @@ std::string LevelFiles::GetSavePath(std::string_view levelName, const Features& 
                                                                         : ApplicationDataLevelPath(levelName);
 }
 
+std::optional<std::string> LevelFiles::ReadLevelText(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const uintmax_t size = fs::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) {
+        return std::nullopt;
+    }
+    // One byte past the limit is enough for the reader to refuse the document.
+    std::string text(static_cast<size_t>(std::min<uintmax_t>(size, LevelDocument::MAX_TEXT_BYTES + 1)), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return text;
+}
+
 std::optional<std::string> LevelFiles::GetLevelData(std::string_view levelName, const Features& features) {
     switch (features.levelManagingMethod) {
     case LevelManagingMethod::BY_RESOURCE: {
-        std::optional<std::string> text = engine::Resources::ReadText(GetResourcePath(levelName));
+        const std::optional<fs::path> file = engine::Resources::Resolve(GetResourcePath(levelName));
+        std::optional<std::string> text = file ? ReadLevelText(*file) : std::nullopt;
         if (!text) {
             Logger::LogWarning("Level file does not exist: " + std::string(levelName));
         }
@@ -53,15 +73,11 @@ std::optional<std::string> LevelFiles::GetLevelData(std::string_view levelName, 
     }
     case LevelManagingMethod::BY_FILE: {
         const std::string path = GetLevelPath(levelName, features);
-        std::ifstream file(path, std::ios::binary);
-        std::error_code error;
-        if (!file || !fs::is_regular_file(path, error)) {
+        std::optional<std::string> text = ReadLevelText(path);
+        if (!text) {
             Logger::LogWarning("Level file does not exist: " + path);
-            return std::nullopt;
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return text;
     }
     }
     return std::nullopt;

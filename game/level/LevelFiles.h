@@ -3,6 +3,7 @@
 #include "game/core/Features.h"
 #include "game/core/MapId.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
 
 private:
     static std::string ApplicationDataLevelPath(std::string_view levelName);
+    // The file's text, but never much more than a level document may hold.
+    static std::optional<std::string> ReadLevelText(const std::filesystem::path& path);
 };
 
 } // namespace quorvale

@@ -10,6 +10,7 @@
 #include "game/core/Features.h"
 #include "game/core/Logger.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelDocument.h"
@@ -344,7 +345,7 @@ void LevelManager::PlaceHero() {
         }
     }
     if (!player) {
-        player = creaturesManager->Add(hero, false);
+        player = dynamic_cast<PlayerCreature*>(creaturesManager->Add(hero, false));
     }
 }
 
@@ -396,6 +397,11 @@ MapId LevelManager::GetLevelId() const {
 
 std::optional<std::string> LevelManager::GetLevelData() const {
     return LevelFiles::GetLevelData(GetLevelName(), Features::Get());
+}
+
+int LevelManager::CollectedCoins() const {
+    const PlayerCreature* hero = player.get();
+    return hero != nullptr ? hero->inventory.Coins() : 0;
 }
 
 void LevelManager::UpdateLabels() {

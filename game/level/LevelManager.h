@@ -28,6 +28,7 @@ namespace quorvale {
 class CreatureController;
 class CreaturesManager;
 class LevelAssets;
+class PlayerCreature;
 class SurvivalModeManager;
 class TileController;
 class TilesManager;
@@ -57,7 +58,7 @@ public:
     int width = DEFAULT_LEVEL_WIDTH;
     int height = DEFAULT_LEVEL_HEIGHT;
     // The hero; every other part of the level reaches it through this field.
-    engine::Weak<CreatureController> player;
+    engine::Weak<PlayerCreature> player;
     // The waves; none when the preset plays without them or no survival library is installed.
     engine::Weak<SurvivalModeManager> survivalModeManager;
     engine::Weak<CreaturesManager> creaturesManager;
@@ -126,12 +127,10 @@ public:
     // A text rising over the level, such as a new wave's number; shows nothing until the level has
     // overlay texts.
     virtual void ShowOverlayText(const std::string&) {}
-    // Only monsters charge the supermode.
+    // Only monsters charge the supermode and set mines off.
     static bool IsMonster(const CreatureController& creature);
-
-protected:
-    // Coins the hero collected in this game; none until the hero's inventory joins the level.
-    virtual int CollectedCoins() const { return 0; }
+    // Coins the hero collected in this game.
+    int CollectedCoins() const;
 
 private:
     void FindSceneObjects();

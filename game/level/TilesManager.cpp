@@ -21,27 +21,47 @@ TileController* TilesManager::Add(const SerializableTile& tile) {
     }
     TileController& created = TileSpecification::CreateTile(tile, transform());
     tiles.emplace_back(created);
+    cells_[CellKey(tile.x, tile.y)].emplace_back(created);
     Logger::Log("Tile added!");
     return &created;
 }
 
+uint64_t TilesManager::CellKey(int x, int y) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+}
+
+const std::vector<engine::Weak<TileController>>* TilesManager::TilesAt(int x, int y) const {
+    const auto cell = cells_.find(CellKey(x, y));
+    return cell == cells_.end() ? nullptr : &cell->second;
+}
+
 bool TilesManager::LevelContainsTile(const SerializableTile& tile) const {
-    return std::any_of(tiles.begin(), tiles.end(), [&](const engine::Weak<TileController>& placed) {
-        return placed && placed->serializable == tile;
-    });
+    const std::vector<engine::Weak<TileController>>* cell = TilesAt(tile.x, tile.y);
+    return cell != nullptr &&
+           std::any_of(cell->begin(), cell->end(), [&](const engine::Weak<TileController>& placed) {
+               return placed && placed->serializable == tile;
+           });
 }
 
 TileController* TilesManager::GetAtPositionOrNull(int x, int y) const {
-    auto found = std::find_if(tiles.begin(), tiles.end(), [&](const engine::Weak<TileController>& placed) {
-        return placed && placed->serializable.x == x && placed->serializable.y == y;
-    });
-    return found == tiles.end() ? nullptr : found->get();
+    const std::vector<engine::Weak<TileController>>* cell = TilesAt(x, y);
+    if (cell == nullptr) {
+        return nullptr;
+    }
+    const auto found = std::find_if(cell->begin(), cell->end(),
+                                    [](const engine::Weak<TileController>& placed) { return bool(placed); });
+    return found == cell->end() ? nullptr : found->get();
 }
 
 void TilesManager::Delete(int x, int y) {
     TileController* tile = GetAtPositionOrNull(x, y);
     if (tile == nullptr) {
         return;
+    }
+    const auto cell = cells_.find(CellKey(x, y));
+    cell->second.erase(std::find(cell->second.begin(), cell->second.end(), tile));
+    if (cell->second.empty()) {
+        cells_.erase(cell);
     }
     tiles.erase(std::find(tiles.begin(), tiles.end(), tile));
     scene().Destroy(tile->gameObject());
@@ -55,6 +75,7 @@ void TilesManager::DeleteAll() {
         }
     }
     tiles.clear();
+    cells_.clear();
 }
 
 std::vector<engine::Vec2> TilesManager::GetCollidableTilePositions() const {

@@ -6,7 +6,9 @@
 #include "game/level/SerializableTile.h"
 #include "game/level/TileController.h"
 
+#include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvale {
@@ -26,6 +28,7 @@ struct LevelSize {
 class TilesManager : public engine::Component {
 public:
     std::function<LevelSize()> levelSize;
+    // Changed only through the layer's operations, which keep their index by cell in step with it.
     std::vector<engine::Weak<TileController>> tiles;
 
     void Add(const std::vector<SerializableTile>& records);
@@ -37,6 +40,14 @@ public:
     void Delete(int x, int y);
     void DeleteAll();
     std::vector<engine::Vec2> GetCollidableTilePositions() const;
+
+private:
+    static uint64_t CellKey(int x, int y);
+    const std::vector<engine::Weak<TileController>>* TilesAt(int x, int y) const;
+
+    // The tiles of each cell in the order of addition, so that a level loads in time linear in its
+    // tiles.
+    std::unordered_map<uint64_t, std::vector<engine::Weak<TileController>>> cells_;
 };
 
 } // namespace quorvale

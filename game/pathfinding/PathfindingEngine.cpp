@@ -22,6 +22,7 @@ struct EngineState {
     std::condition_variable wakeUp;
     std::deque<PathfindingTask> tasks;
     std::atomic<bool> running = false;
+    std::atomic<bool> answersInline = false;
     std::thread worker;
 
     ~EngineState() { StopWorker(); }
@@ -95,6 +96,10 @@ bool PathfindingEngine::IsRunning() {
 void PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
                                     std::function<void(Vec2List)> onResult) {
     EngineState& state = State();
+    if (state.answersInline) {
+        onResult(FindPath(*grid, start, finish));
+        return;
+    }
     {
         std::lock_guard lock(state.mutex);
         if (state.tasks.size() >= MAX_QUEUE_SIZE) {
@@ -103,6 +108,10 @@ void PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start
         state.tasks.push_back({std::move(grid), start, finish, std::move(onResult)});
     }
     state.wakeUp.notify_one();
+}
+
+void PathfindingEngine::SetAnswersInline(bool inlineAnswers) {
+    State().answersInline = inlineAnswers;
 }
 
 size_t PathfindingEngine::QueuedTaskCount() {

@@ -29,6 +29,9 @@ public:
     static void EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
                             std::function<void(Vec2List)> onResult);
     static size_t QueuedTaskCount();
+    // Answers each request on the caller's thread before EnqueueTask returns. A recording and its
+    // replays use it, so that every answer reaches its requester at the same step each time.
+    static void SetAnswersInline(bool inlineAnswers);
 
     // The path from the first step after start to finish as cell points, or, when there is none, a
     // short path from start one cell inward (just start for a requester inside the grid).

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Obscured.h"
 #include "game/core/HeroId.h"
-#include "game/creatures/player/HeroUpgradeLevels.h"
+#include "game/heroes/HeroUpgradeLevels.h"
 
 namespace quorvale {
 

@@ -1,8 +1,8 @@
 #include "game/persistence/UserData.h"
 
 #include "game/core/Features.h"
-#include "game/creatures/player/HeroSpecification.h"
-#include "game/creatures/player/MapSpecification.h"
+#include "game/heroes/HeroSpecification.h"
+#include "game/heroes/MapSpecification.h"
 
 #include <algorithm>
 #include <array>

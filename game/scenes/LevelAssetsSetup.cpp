@@ -174,6 +174,12 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.monsterSpawnerTexture = Resources::Load<Texture>("Textures/monster_spawner");
     assets.chestSpawnerTexture = Resources::Load<Texture>("Textures/chest_spawner");
     assets.spawnTexture = Resources::Load<Texture>("Textures/spawn");
+    assets.heartItemTexture = Resources::Load<Texture>("Textures/heart_item");
+    assets.bombItemTexture = Resources::Load<Texture>("Textures/bomb_item");
+    assets.mineItemTexture = Resources::Load<Texture>("Textures/mine_item");
+    assets.destroyableStoneItemTexture = Resources::Load<Texture>("Textures/destroyable_stone_item");
+    assets.mineTexture = Resources::Load<Texture>("Textures/mine");
+    assets.placeholder16x16Texture = Resources::Load<Texture>("Textures/placeholder_16x16");
 
     assets.flickeringAnimator = Resources::Load<AnimatorController>("Animators/flickering");
     assets.smokeAnimator = Resources::Load<AnimatorController>("Animators/smoke");
@@ -182,6 +188,14 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.speedZombieMonsterAnimator = Resources::Load<AnimatorController>("Animators/speed_zombie_monster");
     assets.skeletonMonsterAnimator = Resources::Load<AnimatorController>("Animators/skeleton_monster");
     assets.spiderMonsterAnimator = Resources::Load<AnimatorController>("Animators/spider_monster");
+    assets.ormundHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_hero");
+    assets.ormundLynxHeroAnimator = Resources::Load<AnimatorController>("Animators/ormund_lynx_hero");
+    assets.skyeHeroAnimator = Resources::Load<AnimatorController>("Animators/skye_hero");
+    assets.tomHeroAnimator = Resources::Load<AnimatorController>("Animators/tom_hero");
+    assets.shadowHeroAnimator = Resources::Load<AnimatorController>("Animators/shadow_hero");
+    assets.leonHeroAnimator = Resources::Load<AnimatorController>("Animators/leon_hero");
+    assets.coinItemAnimator = Resources::Load<AnimatorController>("Animators/coin_item");
+    assets.bombAnimator = Resources::Load<AnimatorController>("Animators/bomb");
 
     assets.magicSound = Resources::Load<AudioClip>("Sounds/magic");
     assets.magicImpactSound = Resources::Load<AudioClip>("Sounds/magic_impact");
@@ -196,6 +210,11 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.coinItemSound = Resources::Load<AudioClip>("Sounds/coin");
     assets.bowSound = Resources::Load<AudioClip>("Sounds/shoot");
     assets.nextWaveSound = Resources::Load<AudioClip>("Sounds/next_wave");
+    assets.swordSound = Resources::Load<AudioClip>("Sounds/sword");
+    assets.placeSound = Resources::Load<AudioClip>("Sounds/place");
+    assets.heartItemSound = Resources::Load<AudioClip>("Sounds/heart_item");
+    assets.collectItemSound = Resources::Load<AudioClip>("Sounds/collect_item");
+    assets.playerDeathSound = Resources::Load<AudioClip>("Sounds/player_death");
 }
 
 } // namespace quorvale

@@ -11,41 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
 #include <set>
 #include <string>
 
 namespace {
 
 constexpr int kFrames = 60;
-// Frame and cell numbers outside int, or whose rectangle overflows, are undefined behaviour in the
-// reader until it checks them; such inputs are kept under known/ and skipped here so the search
-// goes on past them.
-constexpr double kLargestNumberFuzzedFor = 4096;
-
-bool HasNumberOutsideInt(const nlohmann::json& value, bool inFramesOrCell) {
-    if (value.is_number()) {
-        return inFramesOrCell &&
-               !(value.is_number_integer() && std::abs(value.get<double>()) <= kLargestNumberFuzzedFor);
-    }
-    if (!value.is_structured()) {
-        return false;
-    }
-    for (auto it = value.begin(); it != value.end(); ++it) {
-        const bool named = value.is_object() && (it.key() == "frames" || it.key() == "cell");
-        if (HasNumberOutsideInt(*it, inFramesOrCell || named)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool UndefinedForNow(std::string_view text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    return !document.is_discarded() && HasNumberOutsideInt(document, false);
-}
 constexpr int kFramesPerParameterChange = 7;
 
 void AddTrackTargets(engine::Scene& scene, engine::GameObject& root,
@@ -88,9 +59,6 @@ void DriveParameters(engine::Animator& animator, const engine::AnimatorControlle
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quorvale::fuzz::PrepareProcess();
-    if (UndefinedForNow(quorvale::fuzz::AsText(data, size))) {
-        return 0;
-    }
     std::string error;
     const std::shared_ptr<engine::AnimatorController> controller =
         engine::AnimatorController::ParseText(std::string(quorvale::fuzz::AsText(data, size)), error);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/SortingLayerId.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TileSpecification.h"

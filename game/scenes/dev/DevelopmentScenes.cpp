@@ -3,6 +3,7 @@
 #include "game/scenes/dev/Arena.h"
 #include "game/scenes/dev/ColliderDebugToggle.h"
 #include "game/scenes/dev/GalleryScene.h"
+#include "game/scenes/dev/HeroShowcase.h"
 #include "game/scenes/dev/UiGallery.h"
 
 #include <algorithm>
@@ -16,10 +17,11 @@ struct DevelopmentScene {
     void (*build)(engine::Scene&);
 };
 
-constexpr std::array<DevelopmentScene, 3> kScenes{{
+constexpr std::array<DevelopmentScene, 4> kScenes{{
     {kGallerySceneName, &BuildGalleryScene},
     {kUiGallerySceneName, &BuildUiGallery},
     {kArenaSceneName, &BuildArenaScene},
+    {kHeroShowcaseSceneName, &BuildHeroShowcaseScene},
 }};
 
 } // namespace

@@ -6,8 +6,8 @@
 
 namespace quorvale {
 
-// The development presets' own scenes (the galleries and the arena), and the developer's tools in
-// every scene. Only the development presets call it.
+// The development presets' own scenes (the galleries, the arena and the hero showcase), and the developer's
+// tools in every scene. Only the development presets call it.
 void RegisterDevelopmentScenes(engine::SceneManager& scenes);
 
 // Whether `name` is one of those scenes, so that a release run can say why it refuses it.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 namespace engine {
@@ -192,10 +193,55 @@ TEST(AnimatorController, RejectsBrokenDocumentsWithAReason) {
     }
 }
 
+TEST(AnimatorController, RefusesFramesAndCellsThatAreNoPixelRectangleAndNamesTheClip) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("frames": [1e20])", "clip \"walk\": frame 1e+20 is not a whole number from 0 to 2147483647"},
+        {R"("frames": [0, 1.5])", "clip \"walk\": frame 1.5 is not a whole number from 0 to 2147483647"},
+        {R"("frames": [-1])", "clip \"walk\": frame -1 is not a whole number from 0 to 2147483647"},
+        {R"("frames": [2147483648])", "clip \"walk\": frame 2147483648 is not a whole number"},
+        {R"("frames": ["0"])", "clip \"walk\": frame \"0\" is not a whole number"},
+        {R"("frames": 3)", "clip \"walk\": \"frames\" is not a list"},
+        {R"("frames": [444444444])", "clip \"walk\": frame 444444444 lies beyond any texture"},
+        {R"("cell": [32, 2147483647], "frames": [1])", "clip \"walk\": frame 1 lies beyond any texture"},
+        {R"("cell": [1e20, 16], "frames": [0])", "clip \"walk\": the cell is not two whole numbers from 1"},
+        {R"("cell": [16, 0], "frames": [0])", "clip \"walk\": the cell is not two whole numbers from 1"},
+        {R"("cell": [16.5, 16], "frames": [0])", "clip \"walk\": the cell is not two whole numbers from 1"},
+        {R"("cell": [16], "frames": [0])", "clip \"walk\": the cell is not two whole numbers from 1"},
+    };
+    for (const auto& [clip, reason] : cases) {
+        const std::string text = std::string(R"({"clips": {"walk": {)") + clip +
+                                 R"(}}, "states": [{"name": "a", "clip": "walk"}]})";
+        std::string error;
+        EXPECT_EQ(AnimatorController::ParseText(text, error), nullptr) << text;
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+    std::string error;
+    const auto wide = AnimatorController::ParseText(
+        R"({"clips": {"walk": {"cell": [16, 16], "frames": [0, 134217726]}}, "states": [{"name": "a", "clip": "walk"}]})",
+        error);
+    ASSERT_NE(wide, nullptr) << error;
+    EXPECT_EQ(wide->clips()[0].frames[1].rect.y, 134217726 * 16);
+}
+
+TEST(AnimationClip, AFrameRateTooFastForTheClockShowsTheLastFrame) {
+    AnimationClip clip;
+    clip.frames.resize(3);
+    clip.framesPerSecond = 1e9f;
+    EXPECT_EQ(clip.FrameAt(0.0f), 0);
+    EXPECT_EQ(clip.FrameAt(10.0f), 2);
+    clip.framesPerSecond = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(clip.FrameAt(0.5f), 2);
+    EXPECT_EQ(clip.FrameAt(std::numeric_limits<float>::quiet_NaN()), 2);
+}
+
 TEST(Animator, UnknownParameterWarnsAndChangesNothing) {
     HeadlessApp app;
     Creature c = MakeSwordsman(app.scene());
     LogCapture log;
+    EXPECT_TRUE(c.animator->HasParameter("attack", AnimatorParameterType::Trigger));
+    EXPECT_FALSE(c.animator->HasParameter("attack", AnimatorParameterType::Float));
+    EXPECT_FALSE(c.animator->HasParameter("jump", AnimatorParameterType::Trigger));
+    EXPECT_TRUE(log.entries().empty());
     c.animator->SetTrigger("jump");
     c.animator->SetFloat("attack", 1.0f);
     app.Step();

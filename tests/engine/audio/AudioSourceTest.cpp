@@ -73,6 +73,19 @@ TEST_F(AudioSourceTest, PlayingAgainRestartsInsteadOfAddingASecondSound) {
     EXPECT_EQ(mixer->startedClips(), (std::vector<std::string>{"half", "half"}));
 }
 
+TEST_F(AudioSourceTest, TheMixerRemembersOnlyTheLatestStartsButCountsThemAll) {
+    const AudioClipPtr shortClip = SilentClip("tick", 0.01);
+    for (int i = 0; i < 10000; ++i) {
+        source->SetClip(i == 9999 ? SilentClip("last", 0.01) : shortClip);
+        source->Play();
+    }
+    EXPECT_EQ(mixer->startCount(), 10000u);
+    const std::vector<std::string> recent = mixer->startedClips();
+    ASSERT_EQ(recent.size(), NullMixer::kRecentStarts);
+    EXPECT_EQ(recent.front(), "tick");
+    EXPECT_EQ(recent.back(), "last");
+}
+
 TEST_F(AudioSourceTest, LoopingKeepsPlayingAndVolumeReachesTheRunningSound) {
     source->SetLoop(true);
     source->SetVolume(0.25f);

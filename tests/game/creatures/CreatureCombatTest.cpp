@@ -216,6 +216,16 @@ TEST_P(AttackAnimation, IsTriggeredForEveryAttackerButTheHero) {
     EXPECT_FLOAT_EQ(victim_->state.health, 0.75f);
 }
 
+TEST_F(CreatureCombatTest, AnAttackerWhoseAnimatorHasNoStrikeHitsWithoutAWarning) {
+    SetUpFight(Attackable());
+    attacker_->AddAnimator(OneState("explosion"));
+    engine::LogCapture log;
+    attacker_->AttackIfIsEnemy(*victim_, {.triggerAnimation = true});
+    app.Step();
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no such parameter"));
+    EXPECT_FLOAT_EQ(victim_->state.health, 0.75f);
+}
+
 INSTANTIATE_TEST_SUITE_P(CreatureCombatTest, AttackAnimation,
                          ::testing::Values(CreatureId::PLAYER, CreatureId::SPIDER_MONSTER));
 

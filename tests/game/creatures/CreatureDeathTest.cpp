@@ -3,6 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/creatures/player/HeartItem.h"
+#include "game/creatures/player/MineItem.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +25,18 @@ protected:
         return std::find(list.begin(), list.end(), creature) != list.end();
     }
 
-    std::vector<TestCreature*> Coins() {
-        std::vector<TestCreature*> found;
+    std::vector<ItemCreature*> Loot() {
+        std::vector<ItemCreature*> found;
         for (const auto& listed : level().creaturesManager->creatures) {
-            CreatureController* creature = listed.get();
-            if (creature->serializable.id == CreatureId::COIN_ITEM_1 ||
-                creature->serializable.id == CreatureId::COIN_ITEM_2) {
-                found.push_back(dynamic_cast<TestCreature*>(creature));
+            if (auto* item = dynamic_cast<ItemCreature*>(listed.get())) {
+                found.push_back(item);
             }
         }
         return found;
     }
+
+    testing::ScopedCreatureClass hearts_{CreatureId::HEART_ITEM, &CreatureSpecification::Attach<HeartItem>};
+    testing::ScopedCreatureClass mines_{CreatureId::MINE_ITEM, &CreatureSpecification::Attach<MineItem>};
 };
 
 TEST_F(CreatureDeathTest, TheSmokeDeathFlickersThenTurnsToSmokeAndLeaves) {
@@ -70,37 +73,38 @@ TEST_F(CreatureDeathTest, TheSmokeDeathFlickersThenTurnsToSmokeAndLeaves) {
 
 TEST_F(CreatureDeathTest, LootIsScatteredAfterTheSmokeThenFlickersAndGoes) {
     LevelAssets& assets = StartWithAssets();
-    TestCreature::nextLoot = std::vector<CreatureId>{CreatureId::COIN_ITEM_1, CreatureId::COIN_ITEM_2};
+    TestCreature::nextLoot = std::vector<CreatureId>{CreatureId::HEART_ITEM, CreatureId::MINE_ITEM};
     TestCreature& monster = Spawn(CreatureId::ZOMBIE_MONSTER, {5.4f, 6.6f});
     TestCreature::nextLoot.reset();
-    TestCreature::nextAssembly = [](TestCreature& item) { item.AddAnimator(OneState("coin")); };
     monster.state.health = 0.0f;
     app.Step();
     ASSERT_TRUE(monster.state.dead);
 
     StepSeconds(0.75f);
-    EXPECT_TRUE(Coins().empty());
+    EXPECT_TRUE(Loot().empty());
     StepSeconds(0.1f);
-    const std::vector<TestCreature*> coins = Coins();
-    ASSERT_EQ(coins.size(), 2u);
+    const std::vector<ItemCreature*> items = Loot();
+    ASSERT_EQ(items.size(), 2u);
     EXPECT_TRUE(assets.lootAudioSource->isPlaying());
-    for (TestCreature* coin : coins) {
-        EXPECT_LE(std::abs(coin->serializable.x - 5.0f), 0.5f);
-        EXPECT_LE(std::abs(coin->serializable.y - 7.0f), 0.5f);
+    for (ItemCreature* item : items) {
+        EXPECT_LE(std::abs(item->serializable.x - 5.0f), 0.5f);
+        EXPECT_LE(std::abs(item->serializable.y - 7.0f), 0.5f);
     }
-    EXPECT_EQ(coins[0]->serializable.id, CreatureId::COIN_ITEM_1);
-    EXPECT_NE(coins[0]->serializable.x, coins[1]->serializable.x);
+    EXPECT_EQ(items[0]->serializable.id, CreatureId::HEART_ITEM);
+    EXPECT_NE(items[0]->serializable.x, items[1]->serializable.x);
 
     StepSeconds(11.9f);
-    EXPECT_NE(coins[0]->animator->controller(), assets.flickeringAnimator);
+    EXPECT_FALSE(items[0]->animator);
     StepSeconds(0.2f);
-    EXPECT_EQ(coins[0]->animator->controller(), assets.flickeringAnimator);
-    EXPECT_EQ(coins[1]->animator->controller(), assets.flickeringAnimator);
+    ASSERT_TRUE(items[0]->animator);
+    ASSERT_TRUE(items[1]->animator);
+    EXPECT_EQ(items[0]->animator->controller(), assets.flickeringAnimator);
+    EXPECT_EQ(items[1]->animator->controller(), assets.flickeringAnimator);
 
     StepSeconds(2.7f);
-    EXPECT_EQ(Coins().size(), 2u);
+    EXPECT_EQ(Loot().size(), 2u);
     StepSeconds(0.2f);
-    EXPECT_TRUE(Coins().empty());
+    EXPECT_TRUE(Loot().empty());
 }
 
 TEST_F(CreatureDeathTest, NoLootPlaysNoLootSound) {
@@ -109,7 +113,7 @@ TEST_F(CreatureDeathTest, NoLootPlaysNoLootSound) {
     TestCreature& monster = Spawn(CreatureId::ZOMBIE_MONSTER, {5, 5});
     monster.state.health = 0.0f;
     StepSeconds(1.0f);
-    EXPECT_TRUE(Coins().empty());
+    EXPECT_TRUE(Loot().empty());
     EXPECT_FALSE(assets.lootAudioSource->isPlaying());
 }
 

@@ -1,19 +1,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneFixture.h"
+#include "support/BakedAnimators.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -22,27 +17,15 @@ namespace quorvale {
 namespace {
 
 using engine::AnimatorController;
-using engine::AnimatorParameterType;
-using engine::Vec2;
+using testing::Facing;
+using testing::kFacings;
 
 // The hero, coin and bomb animators as the level loads them from the baked assets.
-class HeroAndItemAnimators : public ::testing::Test {
+class HeroAndItemAnimators : public testing::BakedAssetsTest {
 protected:
-    HeroAndItemAnimators() {
-        engine::Resources::SetRoot(std::filesystem::path(QUORVALE_BINARY_DIR) / "assets");
-    }
-    ~HeroAndItemAnimators() override { engine::Resources::SetRoot({}); }
-
     static std::shared_ptr<AnimatorController> Load(const std::string& path) {
         return engine::Resources::Load<AnimatorController>(path);
     }
-
-    bool HasWarnings() const {
-        return std::any_of(capture_.entries().begin(), capture_.entries().end(),
-                           [](const auto& entry) { return entry.level != engine::LogLevel::Info; });
-    }
-
-    engine::LogCapture capture_;
 };
 
 struct HeroCase {
@@ -55,29 +38,11 @@ const HeroCase kHeroes[] = {
     {"Animators/tom_hero", true},    {"Animators/shadow_hero", false},     {"Animators/leon_hero", false},
 };
 
-struct Facing {
-    const char* name;
-    Vec2 direction;
-};
-
-const Facing kFacings[] = {{"down", {0, -1}}, {"up", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
-
 TEST_F(HeroAndItemAnimators, HeroesOfferWhatThePlayerDrives) {
-    const std::pair<const char*, AnimatorParameterType> parameters[] = {
-        {"lastXVelocity", AnimatorParameterType::Float},
-        {"lastYVelocity", AnimatorParameterType::Float},
-        {"isMoving", AnimatorParameterType::Bool},
-        {"attack", AnimatorParameterType::Trigger},
-    };
     for (const HeroCase& hero : kHeroes) {
         auto controller = Load(hero.path);
         ASSERT_TRUE(controller) << hero.path;
-        for (const auto& [name, type] : parameters) {
-            int index = controller->FindParameter(name);
-            ASSERT_GE(index, 0) << hero.path << " " << name;
-            EXPECT_EQ(controller->parameters()[static_cast<size_t>(index)].type, type)
-                << hero.path << " " << name;
-        }
+        testing::ExpectCreatureParameters(*controller, hero.path);
         for (const engine::AnimationClip& clip : controller->clips()) {
             ASSERT_FALSE(clip.frames.empty()) << hero.path << " " << clip.name;
             EXPECT_TRUE(clip.frames[0].texture) << hero.path << " " << clip.name;
@@ -86,63 +51,13 @@ TEST_F(HeroAndItemAnimators, HeroesOfferWhatThePlayerDrives) {
     EXPECT_FALSE(HasWarnings());
 }
 
-// A hero with the player's sword range child, facing one way, swinging once in 1/100 s frames.
-struct Swing {
-    bool tagged = false;
-    bool rangeOpened = false;
-    bool rangeClosedAfter = false;
-    float secondsTagged = 0;
-    Vec2 size;
-    Vec2 offset;
-    bool backToIdle = false;
-};
-
-Swing SwingOnce(const std::shared_ptr<AnimatorController>& controller, Vec2 facing) {
-    constexpr float kFrame = 0.01f;
-    engine::testing::HeadlessApp app(kFrame);
-    engine::GameObject& hero = app.scene().CreateGameObject("Hero");
-    hero.AddComponent<engine::SpriteRenderer>();
-    engine::GameObject& child = app.scene().CreateGameObject("PlayerSwordRange", &hero.transform());
-    auto& range = child.AddComponent<engine::BoxCollider2D>();
-    range.SetIsTrigger(true);
-    range.SetSize({0, 0});
-    range.SetEnabled(false);
-    auto& animator = hero.AddComponent<engine::Animator>(controller);
-    animator.SetFloat("lastXVelocity", facing.x);
-    animator.SetFloat("lastYVelocity", facing.y);
-    app.Step();
-    // The player stands still during the swing, so the movement parameters fall to zero.
-    animator.SetFloat("lastXVelocity", 0);
-    animator.SetFloat("lastYVelocity", 0);
-    animator.SetTrigger("attack");
-    Swing swing;
-    for (int frame = 0; frame < 200; ++frame) {
-        app.Step();
-        bool tagged = animator.CurrentStateHasTag("attack");
-        if (tagged) {
-            swing.tagged = true;
-            swing.secondsTagged += kFrame;
-        }
-        if (range.enabled()) {
-            swing.rangeOpened = true;
-            swing.size = range.size();
-            swing.offset = range.offset();
-        }
-        if (!tagged && swing.tagged) {
-            swing.rangeClosedAfter = !range.enabled();
-            swing.backToIdle = animator.currentStateName() == "idle";
-            break;
-        }
-    }
-    return swing;
-}
-
 TEST_F(HeroAndItemAnimators, MeleeSwingsOpenTheSwordRangeInFrontOfTheFacingAndCloseIt) {
     for (const HeroCase& hero : kHeroes) {
         auto controller = Load(hero.path);
         ASSERT_TRUE(controller) << hero.path;
         for (const Facing& facing : kFacings) {
-            Swing swing = SwingOnce(controller, facing.direction);
+            const testing::Strike swing = testing::StrikeOnce(
+                controller, facing.direction, {.rangeName = "PlayerSwordRange", .standStill = true});
             std::string where = std::string(hero.path) + " facing " + facing.name;
             ASSERT_TRUE(swing.tagged) << where;
             EXPECT_TRUE(swing.backToIdle) << where;
@@ -157,16 +72,15 @@ TEST_F(HeroAndItemAnimators, MeleeSwingsOpenTheSwordRangeInFrontOfTheFacingAndCl
             if (!swing.rangeOpened) {
                 continue;
             }
-            float along = swing.offset.x * facing.direction.x + swing.offset.y * facing.direction.y;
-            float across = swing.offset.x * facing.direction.y - swing.offset.y * facing.direction.x;
-            float depth = facing.direction.x != 0 ? swing.size.x : swing.size.y;
-            float width = facing.direction.x != 0 ? swing.size.y : swing.size.x;
-            float reach = along + depth / 2;
+            const float along = swing.along(facing.direction);
+            const float depth = swing.depth(facing.direction);
+            const float reach = along + depth / 2;
             EXPECT_GT(along - depth / 2, 0.0f) << where << ": the box starts in front of the hero";
             EXPECT_GE(reach, 0.6f) << where;
             EXPECT_LE(reach, 0.9f) << where;
-            EXPECT_LT(std::fabs(across), 0.1f) << where;
-            EXPECT_GE(width, 0.9f) << where << ": the swing covers the hero's breadth";
+            EXPECT_LT(std::fabs(swing.across(facing.direction)), 0.1f) << where;
+            EXPECT_GE(swing.width(facing.direction), 0.9f)
+                << where << ": the swing covers the hero's breadth";
         }
     }
     EXPECT_FALSE(HasWarnings());
@@ -224,12 +138,7 @@ TEST_F(HeroAndItemAnimators, HeroAndItemSoundsAreShortAndAudible) {
         ASSERT_TRUE(clip) << path;
         EXPECT_GT(clip->length(), 0.05) << path;
         EXPECT_LE(clip->length(), longest) << path;
-        int peak = 0;
-        for (int16_t sample : clip->samples()) {
-            peak = std::max(peak, std::abs(static_cast<int>(sample)));
-        }
-        // A filter swept shut or a pitch slid out of hearing leaves a clip that plays nothing.
-        EXPECT_GT(peak, 3000) << path;
+        EXPECT_GT(testing::PeakOf(*clip), 3000) << path;
     }
     EXPECT_FALSE(HasWarnings());
 }

@@ -57,6 +57,38 @@ TEST(LevelDocument, ReadCreatureEqualsTheRecordBuiltInMemory) {
     EXPECT_EQ(level->creatures[0].prefs, nullptr);
 }
 
+// A document of many records, all in one cell.
+std::string Document(int tiles, int creatures) {
+    std::string text = R"({"width":28,"height":28,"tiles":[)";
+    for (int i = 0; i < tiles; ++i) {
+        text += std::string(i > 0 ? "," : "") + R"({"id":23,"x":1,"y":1})";
+    }
+    text += R"(],"creatures":[)";
+    for (int i = 0; i < creatures; ++i) {
+        text += std::string(i > 0 ? "," : "") + R"({"id":3,"x":1,"y":1})";
+    }
+    return text + "]}";
+}
+
+TEST(LevelDocument, AcceptsEveryLevelWithinTheLimits) {
+    const std::string smallest =
+        R"({"width":3,"height":3,"tiles":[{"id":5,"x":-256,"y":-256},{"id":5,"x":258,"y":258}],)"
+        R"("creatures":[{"id":3,"x":-256,"y":258}]})";
+    const auto level = LevelDocument::Read(smallest, "Levels/TEST.json");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(LevelDocument::Write(*level),
+              R"({"width":3,"height":3,"tiles":[{"id":5,"x":-256,"y":-256},{"id":5,"x":258,"y":258}],)"
+              R"("creatures":[{"id":3,"x":-256.0,"y":258.0}]})");
+
+    EXPECT_TRUE(
+        LevelDocument::Read(R"({"width":256,"height":256,"tiles":[],"creatures":[]})", "Levels/TEST.json"));
+    const auto full = LevelDocument::Read(Document(LevelDocument::MAX_TILES, LevelDocument::MAX_CREATURES),
+                                          "Levels/TEST.json");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->tiles.size(), 131072u);
+    EXPECT_EQ(full->creatures.size(), 4096u);
+}
+
 struct DamagedDocument {
     std::string name;
     std::string text;
@@ -101,7 +133,36 @@ INSTANTIATE_TEST_SUITE_P(
                         "creature 0 has no member \"y\""},
         DamagedDocument{"CreatureXIsText",
                         R"({"width":28,"height":28,"tiles":[],"creatures":[{"id":1,"x":"1","y":1}]})",
-                        "creature 0 member \"x\" is not a number"}),
+                        "creature 0 member \"x\" is not a number"},
+        DamagedDocument{"TileCellBeyond64Bits",
+                        R"({"width":28,"height":28,"tiles":[{"id":1,"x":18446744073709551615,"y":1}],)"
+                        R"("creatures":[]})",
+                        "tile 0 member \"x\" is not a 32-bit integer"},
+        DamagedDocument{"AMillionCellsWide",
+                        R"({"width":1000000,"height":1000000,"tiles":[],"creatures":[]})",
+                        "the width 1000000 is outside 3 to 256"},
+        DamagedDocument{"OneCellTooWide", R"({"width":257,"height":28,"tiles":[],"creatures":[]})",
+                        "the width 257 is outside 3 to 256"},
+        DamagedDocument{"NoRows", R"({"width":28,"height":0,"tiles":[],"creatures":[]})",
+                        "the height 0 is outside 3 to 256"},
+        DamagedDocument{"NegativeWidth", R"({"width":-28,"height":28,"tiles":[],"creatures":[]})",
+                        "the width -28 is outside 3 to 256"},
+        DamagedDocument{"NoCellInsideTheWalls", R"({"width":2,"height":28,"tiles":[],"creatures":[]})",
+                        "the width 2 is outside 3 to 256"},
+        DamagedDocument{"TooManyTiles", Document(131073, 0), "it holds 131073 tiles, more than 131072"},
+        DamagedDocument{"TooManyCreatures", Document(0, 4097), "it holds 4097 creatures, more than 4096"},
+        DamagedDocument{"TileFarLeft",
+                        R"({"width":28,"height":28,"tiles":[{"id":1,"x":-257,"y":1}],"creatures":[]})",
+                        "tile 0 lies more than 256 cells outside the level"},
+        DamagedDocument{"TileFarAbove",
+                        R"({"width":28,"height":28,"tiles":[{"id":1,"x":1,"y":284}],"creatures":[]})",
+                        "tile 0 lies more than 256 cells outside the level"},
+        DamagedDocument{"CreatureFarAway",
+                        R"({"width":28,"height":28,"tiles":[],"creatures":[{"id":1,"x":1,"y":1e30}]})",
+                        "creature 0 lies more than 256 cells outside the level"},
+        DamagedDocument{"LargerThanEightMegabytes",
+                        R"({"width":28,"height":28,"tiles":[],"creatures":[]})" + std::string(8 << 20, ' '),
+                        "it is larger than 8388608 bytes"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SerializableRecords, EqualRecordsHashAlikeAndDuplicatesCollapse) {

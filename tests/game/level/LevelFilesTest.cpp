@@ -1,4 +1,5 @@
 #include "game/level/LevelFiles.h"
+#include "game/level/LevelDocument.h"
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -97,6 +98,20 @@ TEST_F(LevelFilesTest, ResourcesAndFilesAreReadWhole) {
     EXPECT_EQ(LevelFiles::GetLevelData(
                   "TEST", Preset(LevelManagingMethod::BY_FILE, LevelFileSource::PERSISTENT_DATA)),
               "{\"saved\":2}");
+}
+
+TEST_F(LevelFilesTest, AFileTooLargeForALevelIsReadOnlyFarEnoughToTellSo) {
+    const std::string huge(LevelDocument::MAX_TEXT_BYTES + 1000, ' ');
+    fs::create_directories(resources.path() / "Levels");
+    std::ofstream(resources.path() / "Levels/TEST.json") << huge;
+    fs::create_directories(persistent.path() / "Levels");
+    std::ofstream(persistent.path() / "Levels/TEST.json") << huge;
+    for (const LevelManagingMethod method :
+         {LevelManagingMethod::BY_RESOURCE, LevelManagingMethod::BY_FILE}) {
+        const auto text = LevelFiles::GetLevelData("TEST", Preset(method, LevelFileSource::PERSISTENT_DATA));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->size(), LevelDocument::MAX_TEXT_BYTES + 1);
+    }
 }
 
 TEST_F(LevelFilesTest, SavingCreatesMissingDirectoriesAndReplacesTheFile) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Features.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreatureSpecification.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
@@ -42,7 +43,6 @@ public:
     }
     void AddRequiredComponents() override {}
 };
-using StandInHero = StandInCreature<50, false>;
 using StandInMarker = StandInCreature<0, false>;
 using StandInChest = StandInCreature<10, true>;
 class StandInMonster : public StandInCreature<100, false, 2> {};
@@ -50,19 +50,15 @@ class StandInMonster : public StandInCreature<100, false, 2> {};
 // The level manager with the later parts played by the test.
 class TestLevelManager : public LevelManager {
 public:
-    int collectedCoins = 0;
     std::vector<std::string> overlayTexts;
     std::vector<engine::Vec3> criticalHitTexts;
 
     void DisplayCriticalHitText(engine::Vec3 position) override { criticalHitTexts.push_back(position); }
     void ShowOverlayText(const std::string& text) override { overlayTexts.push_back(text); }
-
-protected:
-    int CollectedCoins() const override { return collectedCoins; }
 };
 
 // A level scene in a headless app, with its player data and its packaged levels in temporary
-// directories. The hero, the spawn marker, chests and zombies are stand-ins.
+// directories. The spawn marker, chests and zombies are stand-ins; the hero is the real one.
 class LevelFixture : public ::testing::Test {
 protected:
     LevelFixture() {
@@ -123,7 +119,7 @@ protected:
     Features preset_ = Features::RELEASE;
     quorvale::testing::TemporaryDirectory dataDirectory_;
     quorvale::testing::TemporaryDirectory assets_;
-    ScopedCreatureClass hero_{CreatureId::PLAYER, &CreatureSpecification::Attach<StandInHero>};
+    ScopedCreatureClass hero_{CreatureId::PLAYER, &CreatureSpecification::Attach<PlayerCreature>};
     ScopedCreatureClass marker_{CreatureId::SPAWN, &CreatureSpecification::Attach<StandInMarker>};
     ScopedCreatureClass chest_{CreatureId::CHEST, &CreatureSpecification::Attach<StandInChest>};
     ScopedCreatureClass zombie_{CreatureId::ZOMBIE_MONSTER, &CreatureSpecification::Attach<StandInMonster>};

@@ -34,7 +34,8 @@ TEST_P(HeroStart, IsTheFirstSpawnMarkerOrTheCornerCell) {
     ASSERT_TRUE(level().player);
     EXPECT_EQ(level().player->serializable.x, GetParam().start.x);
     EXPECT_EQ(level().player->serializable.y, GetParam().start.y);
-    EXPECT_EQ(level().creaturesManager->creatures.back(), level().player.get());
+    EXPECT_EQ(level().creaturesManager->creatures.back(),
+              static_cast<CreatureController*>(level().player.get()));
     EXPECT_TRUE(level().gameStarted);
     EXPECT_TRUE(level().gameStartedAction.actionExecuted());
 }
@@ -80,6 +81,16 @@ TEST_F(LevelManagerTest, ABrokenDocumentLoadsAsNoDocumentAndNamesTheFile) {
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Levels/GRASSLAND.json"));
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "height"));
     EXPECT_EQ(level().player->serializable.x, 1.0f);
+}
+
+TEST_F(LevelManagerTest, ALevelOfAMillionCellsASideLoadsAsNoDocument) {
+    WriteLevel("GRASSLAND", R"({"width":1000000,"height":1000000,"tiles":[],"creatures":[]})");
+    Start();
+    EXPECT_EQ(level().width, LevelManager::DEFAULT_LEVEL_WIDTH);
+    EXPECT_EQ(level().height, LevelManager::DEFAULT_LEVEL_HEIGHT);
+    EXPECT_EQ(level().GetPathfindingGrid()->width(), LevelManager::DEFAULT_LEVEL_WIDTH);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning,
+                                 "Level file Levels/GRASSLAND.json is damaged: the width 1000000"));
 }
 
 TEST_F(LevelManagerTest, ATileIdWithoutARowLosesOnlyItsTile) {
@@ -210,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Highscores, NewHighscoreText,
 TEST_F(LevelManagerTest, LabelsShowScoreAndStoredPlusCollectedCoinsAndPulseOnlyOnChanges) {
     UserData::Get().SaveCoins(300);
     Start();
-    level().collectedCoins = 12;
+    level().player->inventory.IncreaseCoins(12);
     app.Step();
     EXPECT_EQ(level().coinsText->text(), "312");
     EXPECT_EQ(level().scoreText->text(), "0");
@@ -252,7 +263,7 @@ TEST_F(LevelManagerTest, PauseAndContinueWorkInEveryStateAndFocusLossPausesAfter
 TEST_F(LevelManagerTest, GameOverCreditsCoinsAndHighscoreThenFreezesAfterOneSecond) {
     UserData::Get().SaveCoins(300);
     Start();
-    level().collectedCoins = 12;
+    level().player->inventory.IncreaseCoins(12);
     level().score = 700;
     app.Step();
     bool over = false;
@@ -286,7 +297,7 @@ TEST_F(LevelManagerTest, LeavingTheLevelRestoresTimeAndStopsTheWorker) {
 
 TEST_F(LevelManagerTest, ReloadingKeepsTheHeroOutsideTheListAndTheBordersFresh) {
     Start();
-    engine::Weak<CreatureController> hero = level().player;
+    engine::Weak<PlayerCreature> hero = level().player;
     level().AddTile({kGrass, 2, 2});
     level().LoadLevel();
     app.Step();

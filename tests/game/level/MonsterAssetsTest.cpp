@@ -1,31 +1,24 @@
-#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/SceneFixture.h"
+#include "support/BakedAnimators.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace quorvale {
 namespace {
 
 using engine::AnimatorController;
-using engine::AnimatorParameterType;
-using engine::Vec2;
+using testing::Facing;
+using testing::kFacings;
 
 // Monsters run their animators at half speed.
 constexpr float kMonsterAnimatorSpeed = 0.5f;
@@ -35,18 +28,7 @@ constexpr float kQuickestCooldownSeconds = 0.7f;
 constexpr float kZombieBodyReach = 0.39f;
 
 // The monster animators and props as the level loads them from the baked assets.
-class MonsterAssets : public ::testing::Test {
-protected:
-    MonsterAssets() { engine::Resources::SetRoot(std::filesystem::path(QUORVALE_BINARY_DIR) / "assets"); }
-    ~MonsterAssets() override { engine::Resources::SetRoot({}); }
-
-    bool HasWarnings() const {
-        return std::any_of(capture_.entries().begin(), capture_.entries().end(),
-                           [](const auto& entry) { return entry.level != engine::LogLevel::Info; });
-    }
-
-    engine::LogCapture capture_;
-};
+class MonsterAssets : public testing::BakedAssetsTest {};
 
 struct MonsterCase {
     const char* path;
@@ -61,29 +43,11 @@ const MonsterCase kMonsters[] = {
     {"Animators/spider_monster", false},
 };
 
-struct Facing {
-    const char* name;
-    Vec2 direction;
-};
-
-const Facing kFacings[] = {{"down", {0, -1}}, {"up", {0, 1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
-
 TEST_F(MonsterAssets, MonstersOfferWhatTheCreatureCodeDrives) {
-    const std::pair<const char*, AnimatorParameterType> parameters[] = {
-        {"lastXVelocity", AnimatorParameterType::Float},
-        {"lastYVelocity", AnimatorParameterType::Float},
-        {"isMoving", AnimatorParameterType::Bool},
-        {"attack", AnimatorParameterType::Trigger},
-    };
     for (const MonsterCase& monster : kMonsters) {
         auto controller = engine::Resources::Load<AnimatorController>(monster.path);
         ASSERT_TRUE(controller) << monster.path;
-        for (const auto& [name, type] : parameters) {
-            int index = controller->FindParameter(name);
-            ASSERT_GE(index, 0) << monster.path << " " << name;
-            EXPECT_EQ(controller->parameters()[static_cast<size_t>(index)].type, type)
-                << monster.path << " " << name;
-        }
+        testing::ExpectCreatureParameters(*controller, monster.path);
         EXPECT_TRUE(std::any_of(controller->states().begin(), controller->states().end(),
                                 [](const engine::AnimatorState& state) { return state.tag == "attack"; }))
             << monster.path;
@@ -105,66 +69,15 @@ TEST_F(MonsterAssets, MonstersOfferWhatTheCreatureCodeDrives) {
     EXPECT_FALSE(HasWarnings());
 }
 
-// A monster with its attack-range child, facing one way, striking once in 1/100 s frames.
-struct Strike {
-    bool tagged = false;
-    bool rangeOpened = false;
-    bool rangeClosedAfter = false;
-    bool backToIdle = false;
-    float secondsTagged = 0;
-    float secondsUntilOpen = 0;
-    Vec2 size;
-    Vec2 offset;
-    std::set<std::pair<int, int>> cellsShown;
-};
-
-Strike StrikeOnce(const std::shared_ptr<AnimatorController>& controller, Vec2 facing) {
-    constexpr float kFrame = 0.01f;
-    engine::testing::HeadlessApp app(kFrame);
-    engine::GameObject& monster = app.scene().CreateGameObject("Monster");
-    auto& renderer = monster.AddComponent<engine::SpriteRenderer>();
-    engine::GameObject& child = app.scene().CreateGameObject("AttackRange", &monster.transform());
-    auto& range = child.AddComponent<engine::BoxCollider2D>();
-    range.SetIsTrigger(true);
-    range.SetSize({0, 0});
-    range.SetEnabled(false);
-    auto& animator = monster.AddComponent<engine::Animator>(controller);
-    animator.SetSpeed(kMonsterAnimatorSpeed);
-    animator.SetFloat("lastXVelocity", facing.x);
-    animator.SetFloat("lastYVelocity", facing.y);
-    app.Step();
-    animator.SetTrigger("attack");
-    Strike strike;
-    for (int frame = 0; frame < 300; ++frame) {
-        app.Step();
-        bool tagged = animator.CurrentStateHasTag("attack");
-        if (tagged) {
-            strike.tagged = true;
-            strike.secondsTagged += kFrame;
-            strike.cellsShown.insert({renderer.sprite().rect.x, renderer.sprite().rect.y});
-        }
-        if (range.enabled() && !strike.rangeOpened) {
-            strike.rangeOpened = true;
-            strike.secondsUntilOpen = strike.secondsTagged;
-            strike.size = range.size();
-            strike.offset = range.offset();
-        }
-        if (!tagged && strike.tagged) {
-            strike.rangeClosedAfter = !range.enabled();
-            strike.backToIdle = animator.currentStateName() == "idle";
-            break;
-        }
-    }
-    return strike;
-}
-
 TEST_F(MonsterAssets, AttacksStrikeInFrontOfTheFacingWithinTheQuickestCooldown) {
     for (const MonsterCase& monster : kMonsters) {
         auto controller = engine::Resources::Load<AnimatorController>(monster.path);
         ASSERT_TRUE(controller) << monster.path;
         std::set<std::pair<int, int>> cellsOfAllFacings;
         for (const Facing& facing : kFacings) {
-            Strike strike = StrikeOnce(controller, facing.direction);
+            const testing::Strike strike =
+                testing::StrikeOnce(controller, facing.direction,
+                                    {.rangeName = "AttackRange", .animatorSpeed = kMonsterAnimatorSpeed});
             std::string where = std::string(monster.path) + " facing " + facing.name;
             ASSERT_TRUE(strike.tagged) << where;
             EXPECT_TRUE(strike.backToIdle) << where;
@@ -180,17 +93,15 @@ TEST_F(MonsterAssets, AttacksStrikeInFrontOfTheFacingWithinTheQuickestCooldown) 
                 continue;
             }
             EXPECT_GT(strike.secondsUntilOpen, 0.05f) << where << ": the wind-up comes before the hit";
-            float along = strike.offset.x * facing.direction.x + strike.offset.y * facing.direction.y;
-            float across = strike.offset.x * facing.direction.y - strike.offset.y * facing.direction.x;
-            float depth = facing.direction.x != 0 ? strike.size.x : strike.size.y;
-            float width = facing.direction.x != 0 ? strike.size.y : strike.size.x;
+            const float along = strike.along(facing.direction);
+            const float depth = strike.depth(facing.direction);
             // The box starts in front of the centre but inside the body's edge, so that a target pressed
             // against the monster is covered, and reaches well past that edge.
             EXPECT_GT(along - depth / 2, 0.0f) << where;
             EXPECT_LT(along - depth / 2, kZombieBodyReach) << where;
             EXPECT_GE(along + depth / 2, kZombieBodyReach + 0.4f) << where;
-            EXPECT_LT(std::fabs(across), 0.1f) << where;
-            EXPECT_GE(width, 0.6f) << where;
+            EXPECT_LT(std::fabs(strike.across(facing.direction)), 0.1f) << where;
+            EXPECT_GE(strike.width(facing.direction), 0.6f) << where;
         }
         EXPECT_EQ(cellsOfAllFacings.size(), 16u) << monster.path << ": four frames for each facing";
     }
@@ -234,12 +145,8 @@ TEST_F(MonsterAssets, NextWaveCallIsShortAudibleAndRises) {
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->length(), 0.3);
     EXPECT_LE(clip->length(), 1.2);
+    EXPECT_GT(testing::PeakOf(*clip), 3000);
     const std::vector<int16_t>& samples = clip->samples();
-    int peak = 0;
-    for (int16_t sample : samples) {
-        peak = std::max(peak, std::abs(static_cast<int>(sample)));
-    }
-    EXPECT_GT(peak, 3000);
     // Pitch read as rising edges per sample, early in the call and on the held note.
     auto risingEdges = [&samples](size_t from, size_t to) {
         int edges = 0;

@@ -80,6 +80,24 @@ TEST_F(TileLayer, DeleteRemovesOnlyTheFirstTileOfTheCell) {
     EXPECT_EQ(Count("Tile deleted!"), 1);
 }
 
+TEST_F(TileLayer, CellsStayApartAcrossSignsAndForgetTheirTilesWhenDeleted) {
+    layer.Add({{kGrass, -1, 0}, {kGrass, 0, -1}, {kRock, -1, -1}});
+    EXPECT_EQ(layer.tiles.size(), 3u);
+    EXPECT_EQ(layer.GetAtPositionOrNull(-1, -1)->serializable.id, kRock);
+
+    layer.Delete(-1, 0);
+    EXPECT_EQ(layer.GetAtPositionOrNull(-1, 0), nullptr);
+    EXPECT_FALSE(layer.LevelContainsTile({kGrass, -1, 0}));
+    EXPECT_TRUE(layer.LevelContainsTile({kGrass, 0, -1}));
+    EXPECT_NE(layer.Add(SerializableTile{kGrass, -1, 0}), nullptr);
+
+    layer.DeleteAll();
+    EXPECT_EQ(layer.GetAtPositionOrNull(0, -1), nullptr);
+    EXPECT_FALSE(layer.LevelContainsTile({kGrass, 0, -1}));
+    EXPECT_NE(layer.Add(SerializableTile{kGrass, 0, -1}), nullptr);
+    EXPECT_EQ(layer.tiles.size(), 1u);
+}
+
 TEST_F(TileLayer, DeleteAllDestroysEveryTile) {
     layer.Add({{kGrass, 0, 0}, {kRock, 1, 0}});
     layer.DeleteAll();

@@ -57,6 +57,19 @@ TEST_F(PathfindingEngineTest, AnswersOnTheWorkerThread) {
     EXPECT_NE(answeredOn, std::this_thread::get_id());
 }
 
+TEST_F(PathfindingEngineTest, InlineAnswersComeOnTheCallersThreadBeforeTheRequestReturns) {
+    PathfindingEngine::SetAnswersInline(true);
+    Vec2List answer;
+    std::thread::id answeredOn;
+    PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
+        answer = std::move(path);
+        answeredOn = std::this_thread::get_id();
+    });
+    PathfindingEngine::SetAnswersInline(false);
+    EXPECT_EQ(answer, (Vec2List{{4, 3}, {5, 3}, {6, 3}})) << "even with the worker stopped";
+    EXPECT_EQ(answeredOn, std::this_thread::get_id());
+}
+
 TEST_F(PathfindingEngineTest, FullQueueDropsTheRequestAndAnswersTheQueuedOnes) {
     std::atomic<int> answers = 0;
     std::atomic<bool> lastAnswered = false;

@@ -5,7 +5,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/PreferencesStore.h"
 #include "game/core/Features.h"
-#include "game/creatures/player/HeroSpecification.h"
+#include "game/heroes/HeroSpecification.h"
 #include "game/persistence/UserData.h"
 
 #include <gtest/gtest.h>

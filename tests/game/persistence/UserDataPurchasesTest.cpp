@@ -1,6 +1,6 @@
 #include "game/persistence/UserDataFixture.h"
 
-#include "game/creatures/player/HeroSpecification.h"
+#include "game/heroes/HeroSpecification.h"
 
 #include <gtest/gtest.h>
 

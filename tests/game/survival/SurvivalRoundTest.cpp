@@ -6,6 +6,7 @@
 #include "engine/scene/SceneFixture.h"
 #include "game/core/Features.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/CreatureSpecification.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
@@ -29,7 +30,7 @@ namespace {
 
 // An invincible hero that slays every monster that touches it while it walks circles round the
 // middle of the map, as a player would: the waves come, are cleared and grow.
-class SlayingHero : public CreatureController {
+class SlayingHero : public PlayerCreature {
 public:
     static constexpr engine::Vec2 CENTRE{13.0f, 13.0f};
     static constexpr float RADIUS = 2.5f;
@@ -48,6 +49,8 @@ public:
         AddPhysicsBody({.fakeKinematic = true});
         AddBoxShape({.size = {0.8f, 0.8f}});
     }
+    void HandleInput() override {}
+    void HandleMovement() override { CreatureController::HandleMovement(); }
     engine::Vec2 GetMovementVelocity() override {
         const engine::Vec2 out = transform().position().xy() - CENTRE;
         const float distance = std::max(out.Magnitude(), 0.01f);
@@ -77,6 +80,8 @@ protected:
         RegisterCreatureClasses();
         previousSeam_ = SurvivalModeSeam::Install({});
         RegisterSurvivalMode();
+        hero_ = std::make_unique<ScopedCreatureClass>(CreatureId::PLAYER,
+                                                      &CreatureSpecification::Attach<SlayingHero>);
         for (int coin = 0; coin < 7; ++coin) {
             coins_[static_cast<size_t>(coin)] = std::make_unique<ScopedCreatureClass>(
                 static_cast<CreatureId>(static_cast<int>(CreatureId::COIN_ITEM_1) + coin),
@@ -91,7 +96,8 @@ protected:
 
     TemporaryDirectory dataDirectory_;
     SurvivalModeSeam previousSeam_;
-    ScopedCreatureClass hero_{CreatureId::PLAYER, &CreatureSpecification::Attach<SlayingHero>};
+    // Made after the game's classes are registered, which would replace it.
+    std::unique_ptr<ScopedCreatureClass> hero_;
     std::array<std::unique_ptr<ScopedCreatureClass>, 7> coins_;
     engine::LogCapture capture_;
     engine::testing::HeadlessApp app_{1.0f / 20.0f};

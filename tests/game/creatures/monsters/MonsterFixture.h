@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "game/creatures/monsters/MonsterClasses.h"
 #include "game/creatures/monsters/MonsterCreature.h"
+#include "game/creatures/player/PlayerCreature.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/SurvivalModeSeam.h"
 #include "game/survival/SurvivalModeManager.h"
@@ -19,8 +20,9 @@
 
 namespace quorvale::testing {
 
-// A hero for the monsters to hunt: a body and a box, and health enough for any fight.
-class HuntedHero : public CreatureController {
+// A hero for the monsters to hunt: a body and a box, health enough for any fight, and no will of
+// its own. The level takes only a player creature for its hero.
+class HuntedHero : public PlayerCreature {
 public:
     static constexpr float MAX_HEALTH = 1000.0f;
 
@@ -33,6 +35,11 @@ public:
     void AddRequiredComponents() override {
         AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
         AddBoxShape({.size = {0.8f, 0.8f}});
+    }
+    void HandleInput() override {}
+    void HandleMovement() override {}
+    float CalculateDamageFromAttacker(CreatureController& creature) override {
+        return CreatureController::CalculateDamageFromAttacker(creature);
     }
 };
 

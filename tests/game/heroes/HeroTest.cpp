@@ -1,8 +1,8 @@
-#include "game/creatures/player/Hero.h"
+#include "game/heroes/Hero.h"
 #include "engine/app/LaunchOptions.h"
 #include "game/core/ImpossibleException.h"
-#include "game/creatures/player/HeroSpecification.h"
-#include "game/creatures/player/MapSpecification.h"
+#include "game/heroes/HeroSpecification.h"
+#include "game/heroes/MapSpecification.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/creatures/player/MapSpecification.h"
+#include "game/heroes/MapSpecification.h"
 
 namespace quorvale {
 

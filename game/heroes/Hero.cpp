@@ -1,4 +1,4 @@
-#include "game/creatures/player/Hero.h"
+#include "game/heroes/Hero.h"
 
 namespace quorvale {
 

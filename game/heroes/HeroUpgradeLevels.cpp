@@ -1,4 +1,4 @@
-#include "game/creatures/player/HeroUpgradeLevels.h"
+#include "game/heroes/HeroUpgradeLevels.h"
 
 #include "game/core/ImpossibleException.h"
 

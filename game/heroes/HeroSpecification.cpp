@@ -1,4 +1,4 @@
-#include "game/creatures/player/HeroSpecification.h"
+#include "game/heroes/HeroSpecification.h"
 
 #include "game/core/ImpossibleException.h"
 #include "game/persistence/UserData.h"

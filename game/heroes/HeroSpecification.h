@@ -2,8 +2,8 @@
 
 #include "game/core/HeroId.h"
 #include "game/core/UpgradeId.h"
-#include "game/creatures/player/Hero.h"
-#include "game/creatures/player/HeroAnimators.h"
+#include "game/heroes/Hero.h"
+#include "game/heroes/HeroAnimators.h"
 #include "game/persistence/HeroData.h"
 
 #include <functional>
