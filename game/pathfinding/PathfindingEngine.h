@@ -14,6 +14,9 @@ namespace quorvale {
 // Answers path requests on one background worker thread. Requests are queued from the main thread;
 // each answer is handed to the request's callback on the worker thread, so a callback may only
 // write state that is safe to share with the main thread and must not touch scene objects.
+// Where the platform starts no threads (a browser page without shared memory), the queue is
+// answered on the requesting thread before EnqueueTask returns: a callback must then not wait for
+// anything its requester holds.
 class PathfindingEngine {
 public:
     static constexpr size_t MAX_QUEUE_SIZE = 255;
