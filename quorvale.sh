@@ -24,8 +24,9 @@ usage: ./quorvale.sh COMMAND [ARGS...]
   format             run clang-format over the sources
   check              fail on clang-format differences and on includes that break the layering
   web [--host ADDR] [--port N] [--no-serve]
-                     build the game for the browser (libraries from Debian's sources, cached
-                     in build/web-deps) and serve build/web/site on 127.0.0.1:8080
+                     build the game for the browser, with and without threads (libraries from
+                     Debian's sources, cached in build/web-deps), and serve build/web/site on
+                     127.0.0.1:8080
   web-check          build the web version and load it in headless Chromium as a phone
 USAGE
 }
@@ -76,8 +77,9 @@ build_web() {
     ensure_packages "${WEB_PACKAGES[@]}"
     compgen -G "build/web-deps/src/libsdl2-[0-9]*/" >/dev/null || ensure_source_entries
     build release --target quorvale_asset_baker
-    tools/web/build_deps.sh st
+    tools/web/build_deps.sh st mt
     build web
+    build web-threads
 }
 
 build() {

@@ -1,20 +1,21 @@
 // Loads the web build in the system's Chromium as a phone held sideways (780 x 360 CSS pixels at
-// a pixel ratio of 3, touch) and fails on any console error, a canvas without the phone's pixels,
-// sound still locked after the first touch, or stored files lost over a reload. Writes a
-// screenshot of the level. Usage: node phone_check.js SITE_DIR [SCREENSHOT.png]
+// a pixel ratio of 3, touch), served once with the headers that allow threads and once without,
+// and fails on any console error, the wrong build for the page, a canvas without the phone's
+// pixels, sound still locked after the first touch, or stored files lost over a reload. Writes a
+// screenshot of the level per build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
-const screenshot = path.resolve(process.argv[3] || path.join(site, '..', 'phone.png'));
+const screenshots = path.resolve(process.argv[3] || path.join(site, '..'));
 const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 
-function startServer() {
-    const server = spawn(process.execPath, [path.join(__dirname, '../../tools/web/serve.js'), site, '0'], {
-        stdio: ['ignore', 'pipe', 'inherit'],
-    });
+function startServer(plain) {
+    const serve = path.join(__dirname, '../../tools/web/serve.js');
+    const args = plain ? [serve, '--plain', site, '0'] : [serve, site, '0'];
+    const server = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'inherit'] });
     return new Promise((resolve, reject) => {
         server.stdout.once('data', (line) => {
             const address = /http:\/\/\S+/.exec(String(line));
@@ -41,16 +42,12 @@ function firstFrameMilliseconds(page) {
     );
 }
 
-async function main() {
-    const { server, url } = await startServer();
-    const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-        headless: true,
-        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-    });
+async function checkPage(browser, plain) {
+    const name = plain ? 'without threads' : 'with threads';
+    const { server, url } = await startServer(plain);
     const problems = [];
+    const page = await browser.newPage();
     try {
-        const page = await browser.newPage();
         page.on('console', (message) => {
             if (message.type() === 'error') {
                 problems.push(`console error: ${message.text()}`);
@@ -62,8 +59,11 @@ async function main() {
 
         await page.goto(url, { waitUntil: 'load' });
         const firstFrame = await firstFrameMilliseconds(page);
-        console.log(`first frame ${firstFrame.toFixed(0)} ms after navigation`);
-        console.log(`threads allowed: ${await page.evaluate(() => self.crossOriginIsolated)}`);
+        console.log(`${name}: first frame ${firstFrame.toFixed(0)} ms after navigation`);
+        const threaded = await page.evaluate(() => typeof SharedArrayBuffer !== 'undefined' && HEAP8.buffer instanceof SharedArrayBuffer);
+        if (threaded === plain) {
+            problems.push(`the page ran the build ${threaded ? 'with' : 'without'} threads`);
+        }
 
         const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
         if (canvas[0] !== phone.width * phone.deviceScaleFactor || canvas[1] !== phone.height * phone.deviceScaleFactor) {
@@ -76,8 +76,9 @@ async function main() {
         if (sound !== 'running') {
             problems.push(`sound is ${sound} after the first touch`);
         }
+        const screenshot = path.join(screenshots, `phone-${plain ? 'plain' : 'threads'}.png`);
         await page.screenshot({ path: screenshot });
-        console.log(`screenshot: ${screenshot}`);
+        console.log(`${name}: screenshot ${screenshot}`);
 
         await page.evaluate(() => {
             FS.writeFile('/libsdl/reload-check', 'kept');
@@ -97,8 +98,23 @@ async function main() {
             problems.push('a stored file was lost over a reload');
         }
     } finally {
-        await browser.close();
+        await page.close();
         server.kill();
+    }
+    return problems.map((problem) => `${name}: ${problem}`);
+}
+
+async function main() {
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        headless: true,
+        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    });
+    let problems = [];
+    try {
+        problems = [...(await checkPage(browser, false)), ...(await checkPage(browser, true))];
+    } finally {
+        await browser.close();
     }
     if (problems.length > 0) {
         console.error(problems.join('\n'));

@@ -1,13 +1,22 @@
 // Serves a folder over HTTP with the MIME types a WebAssembly page needs and the two headers that
-// let the page share memory with threads. Usage: node serve.js DIR [PORT] [HOST]
+// let the page share memory with threads; --plain leaves them out, as most servers do.
+// Usage: node serve.js [--plain] DIR [PORT] [HOST]
 'use strict';
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
 
-const root = path.resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8080);
-const host = process.argv[4] || '127.0.0.1';
+const args = process.argv.slice(2);
+const plain = args[0] === '--plain';
+if (plain) {
+    args.shift();
+}
+const root = path.resolve(args[0] || '.');
+const port = Number(args[1] || 8080);
+const host = args[2] || '127.0.0.1';
+const isolation = plain
+    ? {}
+    : { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript; charset=utf-8',
@@ -32,9 +41,8 @@ const server = http.createServer((request, response) => {
         }
         response.writeHead(200, {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            'Cross-Origin-Opener-Policy': 'same-origin',
-            'Cross-Origin-Embedder-Policy': 'require-corp',
             'Cache-Control': 'no-cache',
+            ...isolation,
         });
         response.end(body);
     });
