@@ -31,17 +31,29 @@ usage: ./quorvale.sh COMMAND [ARGS...]
 USAGE
 }
 
-# Installs the named packages that are missing, the project's list without names.
 ensure_packages() {
-    local wanted=("$@") missing=()
-    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
-    for p in "${wanted[@]}"; do
+    install_missing "${PACKAGES[@]}"
+}
+
+# The browser's tools are big; what they only recommend stays out.
+ensure_web_packages() {
+    install_missing --no-install-recommends "$@"
+}
+
+# install_missing [APT OPTION...] PACKAGE...: installs those that are not installed yet.
+install_missing() {
+    local options=() missing=()
+    while [ $# -gt 0 ] && [[ $1 == -* ]]; do
+        options+=("$1")
+        shift
+    done
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "quorvale.sh: installing missing packages: ${missing[*]}"
     as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${options[@]}" "${missing[@]}"
 }
 
 as_root() {
@@ -74,7 +86,7 @@ ensure_source_entries() {
 # Debian's sources (once), then the game.
 build_web() {
     ensure_packages
-    ensure_packages "${WEB_PACKAGES[@]}"
+    ensure_web_packages "${WEB_PACKAGES[@]}"
     compgen -G "build/web-deps/src/libsdl2-[0-9]*/" >/dev/null || ensure_source_entries
     build release --target quorvale_asset_baker
     tools/web/build_deps.sh st mt
@@ -191,8 +203,9 @@ web)
     ;;
 web-check)
     build_web
-    command -v npm >/dev/null || ensure_packages npm
-    ensure_packages chromium
+    # Debian's nodejs comes without npm; a node from elsewhere brings its own.
+    command -v npm >/dev/null || ensure_web_packages npm
+    ensure_web_packages chromium
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
     node tests/web/phone_check.js build/web/site
     ;;

@@ -1,8 +1,9 @@
 // Loads the web build in the system's Chromium as a phone held sideways (780 x 360 CSS pixels at
 // a pixel ratio of 3, touch), served once with the headers that allow threads and once without,
 // and fails on any console error, the wrong build for the page, a canvas without the phone's
-// pixels, sound still locked after the first touch, or stored files lost over a reload. Writes a
-// screenshot of the level per build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
+// pixels, sound still locked after the first touch, stored files lost over a reload, or touches
+// that do not reach the game's controls one per finger. Writes a screenshot of the level per
+// build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
 const path = require('path');
@@ -40,6 +41,48 @@ function firstFrameMilliseconds(page) {
                 poll();
             })
     );
+}
+
+// Two switches of the UI gallery, in CSS pixels of the phone: the canvas is matched on its height,
+// so one unit of the 1080-unit reference is one device pixel.
+const switches = [
+    { x: 160 / 3, y: 560 / 3 },
+    { x: 360 / 3, y: 560 / 3 },
+];
+
+function switchPicture(page, at) {
+    return page.screenshot({ clip: { x: at.x - 27, y: at.y - 13, width: 54, height: 26 }, encoding: 'base64' });
+}
+
+// One finger flips the first switch, then two fingers at once flip both. A touch seen twice (once
+// more as a mouse click) would flip a switch back, and a lost second finger would leave one as it was.
+async function checkFingers(page, url) {
+    const problems = [];
+    await page.goto(`${url}?arg=--preset&arg=debug&arg=--scene&arg=UiGallery`, { waitUntil: 'load' });
+    await firstFrameMilliseconds(page);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const session = await page.createCDPSession();
+    const touch = async (points) => {
+        await session.send('Input.dispatchTouchEvent', {
+            type: 'touchStart',
+            touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: i + 1 })),
+        });
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await new Promise((resolve) => setTimeout(resolve, 700));
+    };
+    const before = await Promise.all(switches.map((at) => switchPicture(page, at)));
+    await touch([switches[0]]);
+    const afterOne = await Promise.all(switches.map((at) => switchPicture(page, at)));
+    if (afterOne[0] === before[0] || afterOne[1] !== before[1]) {
+        problems.push('one finger did not flip exactly the switch under it');
+    }
+    await touch(switches);
+    const afterTwo = await Promise.all(switches.map((at) => switchPicture(page, at)));
+    if (afterTwo[0] !== before[0] || afterTwo[1] === before[1]) {
+        problems.push('two fingers at once did not flip both switches');
+    }
+    return problems;
 }
 
 async function checkPage(browser, plain) {
@@ -97,6 +140,8 @@ async function checkPage(browser, plain) {
         if (kept !== 'kept') {
             problems.push('a stored file was lost over a reload');
         }
+
+        problems.push(...(await checkFingers(page, url)));
     } finally {
         await page.close();
         server.kill();
