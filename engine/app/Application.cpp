@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -47,6 +48,9 @@ long long Application::Run(long long maxFrames) {
     runFrames_ = 0;
     lastFrameStart_ = std::chrono::steady_clock::now();
 #ifdef __EMSCRIPTEN__
+    nextFrameDue_ = lastFrameStart_;
+#endif
+#ifdef __EMSCRIPTEN__
     // The browser calls a frame at each of its animation frames, which pace it. This call does not
     // return: the caller's stack stays as it is, so what it owns lives on while the frames run.
     auto frame = [](void* self) {
@@ -78,6 +82,17 @@ bool Application::RunLoopFrame() {
 #endif
     Clock::time_point now = Clock::now();
     float measured = std::chrono::duration<float>(now - lastFrameStart_).count();
+#ifdef __EMSCRIPTEN__
+    // The browser cannot be made to wait: on a screen faster than the target frame rate, the
+    // animation frames that come before the next frame is due are let pass. A quarter of a frame
+    // early counts as on time, so that a screen at the target rate runs every frame.
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(nominal));
+    if (runFrames_ > 0 && now < nextFrameDue_ - frameLength / 4) {
+        return true;
+    }
+    nextFrameDue_ = std::max(nextFrameDue_ + frameLength, now);
+#endif
     lastFrameStart_ = now;
     RunFrame(platform_->NextFrameSeconds(measured, nominal), runFrames_ + 1 == runMaxFrames_);
     ++runFrames_;

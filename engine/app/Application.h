@@ -67,6 +67,9 @@ private:
     std::chrono::steady_clock::time_point lastFrameStart_;
     long long runFrames_ = 0;
     long long runMaxFrames_ = 0;
+#ifdef __EMSCRIPTEN__
+    std::chrono::steady_clock::time_point nextFrameDue_;
+#endif
     bool focused_ = true;
     bool quitRequested_ = false;
     bool drawsEveryFrame_ = true;
