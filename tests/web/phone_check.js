@@ -1,9 +1,9 @@
 // Loads the web build in the system's Chromium as a phone held sideways (780 x 360 CSS pixels at
 // a pixel ratio of 3, touch), served once with the headers that allow threads and once without,
 // and fails on any console error, the wrong build for the page, a canvas without the phone's
-// pixels, sound still locked after the first touch, stored files lost over a reload, or touches
-// that do not reach the game's controls one per finger. Writes a screenshot of the level per
-// build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
+// pixels, sound still locked after the first touch, stored files lost over a reload, touches that
+// do not reach the game's controls one per finger, or sound from a hidden tab. Writes a screenshot
+// of the level per build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
 const path = require('path');
@@ -85,6 +85,58 @@ async function checkFingers(page, url) {
     return problems;
 }
 
+// The loudest sample the game hands to the browser over a while.
+async function loudest(page) {
+    await page.evaluate(() => {
+        window.loudestSample = 0;
+    });
+    await new Promise((resolve) => setTimeout(resolve, 700));
+    return page.evaluate(() => window.loudestSample);
+}
+
+// A hidden tab is the phone's background: the arena's shots fall silent at once and are heard again
+// when the tab comes back.
+async function checkHiddenTab(page, url) {
+    await page.goto(`${url}?arg=--preset&arg=debug&arg=--scene&arg=Arena`, { waitUntil: 'load' });
+    await firstFrameMilliseconds(page);
+    await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+    await page.evaluate(() => {
+        const node = Module.SDL2.audio.scriptProcessorNode;
+        const fill = node.onaudioprocess;
+        node.onaudioprocess = (event) => {
+            fill(event);
+            for (const sample of event.outputBuffer.getChannelData(0)) {
+                window.loudestSample = Math.max(window.loudestSample, Math.abs(sample));
+            }
+        };
+    });
+    const showTab = (shown) =>
+        page.evaluate((visible) => {
+            Object.defineProperty(document, 'hidden', { configurable: true, get: () => !visible });
+            Object.defineProperty(document, 'visibilityState', {
+                configurable: true,
+                get: () => (visible ? 'visible' : 'hidden'),
+            });
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, shown);
+    const playing = await loudest(page);
+    await showTab(false);
+    const hidden = await loudest(page);
+    await showTab(true);
+    const back = await loudest(page);
+    if (playing === 0) {
+        return ['the arena made no sound to check a hidden tab with'];
+    }
+    const problems = [];
+    if (hidden !== 0) {
+        problems.push('a hidden tab still plays sound');
+    }
+    if (back === 0) {
+        problems.push('the sound did not come back with the tab');
+    }
+    return problems;
+}
+
 async function checkPage(browser, plain) {
     const name = plain ? 'without threads' : 'with threads';
     const { server, url } = await startServer(plain);
@@ -142,6 +194,7 @@ async function checkPage(browser, plain) {
         }
 
         problems.push(...(await checkFingers(page, url)));
+        problems.push(...(await checkHiddenTab(page, url)));
     } finally {
         await page.close();
         server.kill();
