@@ -7,6 +7,8 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev)
+# Only the web build needs these; dpkg-dev fetches the libraries' sources.
+WEB_PACKAGES=(emscripten nodejs dpkg-dev)
 
 usage() {
     cat <<'USAGE'
@@ -21,25 +23,75 @@ usage: ./quorvale.sh COMMAND [ARGS...]
   screenshot FILE    build release and write a headless screenshot of the start scene
   format             run clang-format over the sources
   check              fail on clang-format differences and on includes that break the layering
+  web [--host ADDR] [--port N] [--no-serve]
+                     build the game for the browser, with and without threads (libraries from
+                     Debian's sources, cached in build/web-deps), and serve build/web/site on
+                     127.0.0.1:8080
+  web-check          build the web version and load it in headless Chromium as a phone
 USAGE
 }
 
 ensure_packages() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+    install_missing "${PACKAGES[@]}"
+}
+
+# The browser's tools are big; what they only recommend stays out.
+ensure_web_packages() {
+    install_missing --no-install-recommends "$@"
+}
+
+# install_missing [APT OPTION...] PACKAGE...: installs those that are not installed yet.
+install_missing() {
+    local options=() missing=()
+    while [ $# -gt 0 ] && [[ $1 == -* ]]; do
+        options+=("$1")
+        shift
+    done
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "quorvale.sh: installing missing packages: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${options[@]}" "${missing[@]}"
+}
+
+as_root() {
     if [ "$(id -u)" -eq 0 ]; then
-        apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+        "$@"
     elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+        sudo "$@"
     else
         echo "quorvale.sh: cannot install packages without root. Run:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo $*" >&2
         exit 1
     fi
+}
+
+# apt-get source needs a deb-src entry; it is the machine's Debian entry with the type changed.
+ensure_source_entries() {
+    local entry=/etc/apt/sources.list.d/quorvale-sources.sources
+    [ -e "$entry" ] && return 0
+    grep -rqs '^deb-src\|^Types:.*deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/ && return 0
+    [ -e /etc/apt/sources.list.d/debian.sources ] || {
+        echo "quorvale.sh: no Debian sources entry to copy; add a deb-src line for apt-get source" >&2
+        exit 1
+    }
+    echo "quorvale.sh: adding a deb-src entry for the libraries' sources"
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | as_root tee "$entry" >/dev/null
+    as_root apt-get update -qq
+}
+
+# Builds the web version into build/web/site: the native baker for the assets, the libraries from
+# Debian's sources (once), then the game.
+build_web() {
+    ensure_packages
+    ensure_web_packages "${WEB_PACKAGES[@]}"
+    compgen -G "build/web-deps/src/libsdl2-[0-9]*/" >/dev/null || ensure_source_entries
+    build release --target quorvale_asset_baker
+    tools/web/build_deps.sh st mt
+    build web
+    build web-threads
 }
 
 build() {
@@ -133,6 +185,29 @@ check)
     cmake --preset debug >/dev/null
     tools/check_layers.sh build/debug/layers.txt
     echo "quorvale.sh: formatting and layering are clean"
+    ;;
+web)
+    host=127.0.0.1 port=8080 serve=1
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --host) host=${2:?--host needs an address}; shift 2 ;;
+        --port) port=${2:?--port needs a number}; shift 2 ;;
+        --no-serve) serve=0; shift ;;
+        *) usage; exit 2 ;;
+        esac
+    done
+    build_web
+    if [ "$serve" -eq 1 ]; then
+        exec node tools/web/serve.js build/web/site "$port" "$host"
+    fi
+    ;;
+web-check)
+    build_web
+    # Debian's nodejs comes without npm; a node from elsewhere brings its own.
+    command -v npm >/dev/null || ensure_web_packages npm
+    ensure_web_packages chromium
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+    node tests/web/phone_check.js build/web/site
     ;;
 -h | --help | help)
     usage

@@ -164,7 +164,9 @@ int Run(quorvale::CommandLine cl) {
     engine::InstallPlatformServices(app, windowed, std::move(adOverlay));
     quorvale::RegisterGameScenes(app.scenes());
     // A replay must meet every path answer at the step its recording met it.
-    quorvale::PathfindingEngine::SetAnswersInline(cl.record.has_value() || replay.has_value());
+    if (cl.record || replay) {
+        quorvale::PathfindingEngine::SetAnswersInline(true);
+    }
     if (!quorvale::Features::Get().isRelease) {
         quorvale::RegisterDevelopmentScenes(app.scenes());
     }

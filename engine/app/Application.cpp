@@ -3,8 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 namespace engine {
 namespace {
@@ -39,24 +44,59 @@ int Application::targetFrameRate() {
 }
 
 long long Application::Run(long long maxFrames) {
-    using Clock = std::chrono::steady_clock;
-    long long frames = 0;
-    Clock::time_point last = Clock::now();
-    while (!quitRequested_ && (maxFrames <= 0 || frames < maxFrames)) {
-        const float nominal = 1.0f / static_cast<float>(gTargetFrameRate);
-        if (platform_->paced()) {
-            // Caps the frame rate so that a phone does not run hot.
-            auto frameEnd =
-                last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(nominal));
-            std::this_thread::sleep_until(frameEnd);
+    runMaxFrames_ = maxFrames;
+    runFrames_ = 0;
+    lastFrameStart_ = std::chrono::steady_clock::now();
+#ifdef __EMSCRIPTEN__
+    nextFrameDue_ = lastFrameStart_;
+#endif
+#ifdef __EMSCRIPTEN__
+    // The browser calls a frame at each of its animation frames, which pace it. This call does not
+    // return: the caller's stack stays as it is, so what it owns lives on while the frames run.
+    auto frame = [](void* self) {
+        if (!static_cast<Application*>(self)->RunLoopFrame()) {
+            emscripten_cancel_main_loop();
         }
-        Clock::time_point now = Clock::now();
-        float measured = std::chrono::duration<float>(now - last).count();
-        last = now;
-        RunFrame(platform_->NextFrameSeconds(measured, nominal), frames + 1 == maxFrames);
-        ++frames;
+    };
+    emscripten_set_main_loop_arg(frame, this, 0, true);
+#else
+    while (RunLoopFrame()) {
     }
-    return frames;
+#endif
+    return runFrames_;
+}
+
+bool Application::RunLoopFrame() {
+    using Clock = std::chrono::steady_clock;
+    if (quitRequested_ || (runMaxFrames_ > 0 && runFrames_ >= runMaxFrames_)) {
+        return false;
+    }
+    const float nominal = 1.0f / static_cast<float>(gTargetFrameRate);
+#ifndef __EMSCRIPTEN__
+    if (platform_->paced()) {
+        // Caps the frame rate so that a phone does not run hot.
+        auto frameEnd = lastFrameStart_ +
+                        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(nominal));
+        std::this_thread::sleep_until(frameEnd);
+    }
+#endif
+    Clock::time_point now = Clock::now();
+    float measured = std::chrono::duration<float>(now - lastFrameStart_).count();
+#ifdef __EMSCRIPTEN__
+    // The browser cannot be made to wait: on a screen faster than the target frame rate, the
+    // animation frames that come before the next frame is due are let pass. A quarter of a frame
+    // early counts as on time, so that a screen at the target rate runs every frame.
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(nominal));
+    if (runFrames_ > 0 && now < nextFrameDue_ - frameLength / 4) {
+        return true;
+    }
+    nextFrameDue_ = std::max(nextFrameDue_ + frameLength, now);
+#endif
+    lastFrameStart_ = now;
+    RunFrame(platform_->NextFrameSeconds(measured, nominal), runFrames_ + 1 == runMaxFrames_);
+    ++runFrames_;
+    return true;
 }
 
 void Application::Step(int frames, float frameSeconds) {
@@ -65,22 +105,24 @@ void Application::Step(int frames, float frameSeconds) {
     }
 }
 
+void Application::SetFocused(bool focused) {
+    if (focused == focused_) {
+        return;
+    }
+    focused_ = focused;
+    for (const FocusListener& listener : focusListeners_) {
+        listener(focused);
+    }
+    scenes_.active().BroadcastApplicationFocus(focused);
+}
+
 void Application::HandleWindowEvents(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : events) {
         switch (e.type) {
         case InputEvent::Type::FocusGained:
-        case InputEvent::Type::FocusLost: {
-            bool focused = e.type == InputEvent::Type::FocusGained;
-            if (focused == focused_) {
-                break;
-            }
-            focused_ = focused;
-            for (const FocusListener& listener : focusListeners_) {
-                listener(focused);
-            }
-            scenes_.active().BroadcastApplicationFocus(focused);
+        case InputEvent::Type::FocusLost:
+            SetFocused(e.type == InputEvent::Type::FocusGained);
             break;
-        }
         case InputEvent::Type::Resize:
             scenes_.SetScreenSize(e.amount);
             break;

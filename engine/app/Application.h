@@ -3,6 +3,7 @@
 #include "engine/app/Backends.h"
 #include "engine/scene/SceneManager.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -47,8 +48,13 @@ public:
     void SetFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
     // Called when the window gains or loses the focus, before the components hear of it.
     void AddFocusListener(FocusListener listener) { focusListeners_.push_back(std::move(listener)); }
+    // Tells the listeners and the components of a change of focus; nothing happens when it is none.
+    // A platform calls it between frames when the change cannot wait for the next frame's events.
+    void SetFocused(bool focused);
 
 private:
+    // One frame of Run, paced and timed; false once the run is over.
+    bool RunLoopFrame();
     void RunFrame(float unscaledSeconds, bool lastOfRun);
     void HandleWindowEvents(const std::vector<InputEvent>& events);
 
@@ -58,6 +64,12 @@ private:
     FrameObserver observer_;
     std::vector<FocusListener> focusListeners_;
     double fixedAccumulator_ = 0.0;
+    std::chrono::steady_clock::time_point lastFrameStart_;
+    long long runFrames_ = 0;
+    long long runMaxFrames_ = 0;
+#ifdef __EMSCRIPTEN__
+    std::chrono::steady_clock::time_point nextFrameDue_;
+#endif
     bool focused_ = true;
     bool quitRequested_ = false;
     bool drawsEveryFrame_ = true;

@@ -1,5 +1,7 @@
 #include "engine/app/backend_sdl_window.h"
 
+#include "engine/app/Application.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -113,6 +115,17 @@ Key TranslateGamepadButton(Uint8 button) {
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser stops the frames of a hidden tab, so the game must fall silent before the next one.
+int SilenceHiddenTab(void*, SDL_Event* e) {
+    Application* app = Application::Current();
+    if (app != nullptr && e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) {
+        app->SetFocused(false);
+    }
+    return 0;
+}
+#endif
+
 MouseButton TranslateButton(Uint8 button) {
     switch (button) {
     case SDL_BUTTON_RIGHT:
@@ -151,11 +164,17 @@ SdlWindowPlatform::SdlWindowPlatform(const std::string& title, int width, int he
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot create a renderer: " + reason);
     }
+#ifdef __EMSCRIPTEN__
+    SDL_AddEventWatch(SilenceHiddenTab, nullptr);
+#endif
     // Without gamepads the game still runs; pads already plugged in arrive as device-added events.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 SdlWindowPlatform::~SdlWindowPlatform() {
+#ifdef __EMSCRIPTEN__
+    SDL_DelEventWatch(SilenceHiddenTab, nullptr);
+#endif
     for (auto& [id, pad] : gamepads_) {
         SDL_GameControllerClose(pad);
     }
@@ -307,6 +326,12 @@ void SdlWindowPlatform::PollEvents(std::vector<InputEvent>& out) {
                 out.push_back({T::FocusGained});
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 out.push_back({T::FocusLost});
+#ifdef __EMSCRIPTEN__
+            } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                out.push_back({T::FocusLost});
+            } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                out.push_back({T::FocusGained});
+#endif
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 InputEvent resize{T::Resize};
                 resize.amount = screenSize();

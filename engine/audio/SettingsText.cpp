@@ -1,5 +1,7 @@
 #include "engine/audio/SettingsText.h"
 
+#include "engine/core/Charconv.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -61,7 +63,7 @@ std::optional<float> SettingsText::ToNumber(std::string_view value) {
         value.remove_prefix(1);
     }
     float number = 0.0f;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    auto [end, error] = FloatFromChars(value.data(), value.data() + value.size(), number);
     if (error != std::errc{} || end != value.data() + value.size() || !std::isfinite(number)) {
         return std::nullopt;
     }

@@ -9,17 +9,17 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& p = finished.promise();
     if (p.run == nullptr) {
-        return std::noop_coroutine();
+        return coro::noop_coroutine();
     }
     if (p.parent && !p.run->stopRequested) {
         p.run->leaf = p.parent;
         return p.parent;
     }
     p.run->finished = true;
-    return std::noop_coroutine();
+    return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -37,7 +37,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
     }
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& c = child.promise();
     c.parent = parent;
     c.run = parent.promise().run;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Coroutine.h"
 #include "engine/core/SmallObjectPool.h"
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -24,17 +24,17 @@ struct RoutineRun;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
     struct promise_type {
         RoutineRun* run = nullptr;
-        std::coroutine_handle<> parent;
+        coro::coroutine_handle<> parent;
 
         // Frames come from the pool: a scene resumes thousands of them per frame.
         static void* operator new(size_t size) { return SmallObjectPool::Routines().Allocate(size); }
@@ -43,7 +43,7 @@ public:
         }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
@@ -68,7 +68,7 @@ public:
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume() const noexcept {}
     };
     NestedAwaiter operator co_await() & noexcept { return {handle_}; }
@@ -101,7 +101,7 @@ struct RoutineRun {
 
     RoutineScheduler* scheduler = nullptr;
     Routine::Handle root;
-    std::coroutine_handle<> leaf;
+    coro::coroutine_handle<> leaf;
     const void* owner = nullptr;
     RoutineId id;
     WaitKind waitKind = WaitKind::None;

@@ -38,7 +38,7 @@ void* SmallObjectPool::Allocate(size_t size) {
     }
     const size_t blockBytes = (c + 1) * kGranule;
     if (bumpNext_[c] == nullptr || bumpNext_[c] + blockBytes > bumpEnd_[c]) {
-        chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunkBytes));
+        chunks_.push_back(std::unique_ptr<char[]>(new char[kChunkBytes]));
         bumpNext_[c] = chunks_.back().get();
         bumpEnd_[c] = bumpNext_[c] + kChunkBytes;
     }

@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -46,13 +50,17 @@ bool WriteAndFlush(const std::filesystem::path& path, const std::string& content
     return true;
 }
 
-// Makes the renames themselves survive a power cut.
+// Makes the renames themselves survive a power cut. In a browser the files live in memory until
+// they are copied to the page's persistent storage.
 void FlushDirectory(const std::filesystem::path& directory) {
     const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
+#ifdef __EMSCRIPTEN__
+    MAIN_THREAD_EM_ASM(if (Module.quorvalePersistFiles) Module.quorvalePersistFiles(););
+#endif
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -22,7 +23,10 @@ struct EngineState {
     std::condition_variable wakeUp;
     std::deque<PathfindingTask> tasks;
     std::atomic<bool> running = false;
-    std::atomic<bool> answersInline = false;
+    // Where no thread can be started (a browser page without shared memory), and for recordings and
+    // their replays, the requesting thread answers the queue itself.
+    bool answersInline = false;
+    bool answering = false;
     std::thread worker;
 
     ~EngineState() { StopWorker(); }
@@ -41,6 +45,27 @@ struct EngineState {
             }
             task.onResult(PathfindingEngine::FindPath(*task.grid, task.start, task.finish));
         }
+    }
+
+    // A task queued by an answer joins this loop instead of starting a nested one.
+    void AnswerQueued() {
+        if (answering) {
+            return;
+        }
+        answering = true;
+        for (;;) {
+            PathfindingTask task;
+            {
+                std::lock_guard lock(mutex);
+                if (!running || tasks.empty()) {
+                    break;
+                }
+                task = std::move(tasks.front());
+                tasks.pop_front();
+            }
+            task.onResult(PathfindingEngine::FindPath(*task.grid, task.start, task.finish));
+        }
+        answering = false;
     }
 
     void StopWorker() {
@@ -78,7 +103,14 @@ void PathfindingEngine::Start() {
         std::lock_guard lock(state.mutex);
         if (!state.running) {
             state.running = true;
-            state.worker = std::thread([&state] { state.WorkerLoop(); });
+            if (!state.answersInline) {
+                try {
+                    state.worker = std::thread([&state] { state.WorkerLoop(); });
+                } catch (const std::system_error&) {
+                    state.answersInline = true;
+                    Logger::LogWarning("No worker thread here: paths are found on the main thread");
+                }
+            }
             return;
         }
     }
@@ -96,22 +128,26 @@ bool PathfindingEngine::IsRunning() {
 void PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
                                     std::function<void(Vec2List)> onResult) {
     EngineState& state = State();
-    if (state.answersInline) {
-        onResult(FindPath(*grid, start, finish));
-        return;
-    }
+    bool answersInline = false;
     {
         std::lock_guard lock(state.mutex);
         if (state.tasks.size() >= MAX_QUEUE_SIZE) {
             return;
         }
         state.tasks.push_back({std::move(grid), start, finish, std::move(onResult)});
+        answersInline = state.answersInline;
+    }
+    if (answersInline) {
+        state.AnswerQueued();
+        return;
     }
     state.wakeUp.notify_one();
 }
 
 void PathfindingEngine::SetAnswersInline(bool inlineAnswers) {
-    State().answersInline = inlineAnswers;
+    EngineState& state = State();
+    std::lock_guard lock(state.mutex);
+    state.answersInline = inlineAnswers;
 }
 
 size_t PathfindingEngine::QueuedTaskCount() {

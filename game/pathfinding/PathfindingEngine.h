@@ -14,6 +14,9 @@ namespace quorvale {
 // Answers path requests on one background worker thread. Requests are queued from the main thread;
 // each answer is handed to the request's callback on the worker thread, so a callback may only
 // write state that is safe to share with the main thread and must not touch scene objects.
+// Where the platform starts no threads (a browser page without shared memory), the queue is
+// answered on the requesting thread before EnqueueTask returns: a callback must then not wait for
+// anything its requester holds.
 class PathfindingEngine {
 public:
     static constexpr size_t MAX_QUEUE_SIZE = 255;
@@ -29,8 +32,9 @@ public:
     static void EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
                             std::function<void(Vec2List)> onResult);
     static size_t QueuedTaskCount();
-    // Answers each request on the caller's thread before EnqueueTask returns. A recording and its
-    // replays use it, so that every answer reaches its requester at the same step each time.
+    // From the next Start on, answers each request on the caller's thread before EnqueueTask returns,
+    // with no worker. A recording and its replays use it, so that every answer reaches its
+    // requester at the same step each time. Call it while the engine is stopped.
     static void SetAnswersInline(bool inlineAnswers);
 
     // The path from the first step after start to finish as cell points, or, when there is none, a

@@ -59,14 +59,16 @@ TEST_F(PathfindingEngineTest, AnswersOnTheWorkerThread) {
 
 TEST_F(PathfindingEngineTest, InlineAnswersComeOnTheCallersThreadBeforeTheRequestReturns) {
     PathfindingEngine::SetAnswersInline(true);
+    PathfindingEngine::Start();
     Vec2List answer;
     std::thread::id answeredOn;
     PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
         answer = std::move(path);
         answeredOn = std::this_thread::get_id();
     });
+    PathfindingEngine::Stop();
     PathfindingEngine::SetAnswersInline(false);
-    EXPECT_EQ(answer, (Vec2List{{4, 3}, {5, 3}, {6, 3}})) << "even with the worker stopped";
+    EXPECT_EQ(answer, (Vec2List{{4, 3}, {5, 3}, {6, 3}}));
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
