@@ -52,6 +52,9 @@ constexpr float kHeartGap = 12.0f;
 constexpr float kPauseButtonSize = 170.0f;
 constexpr Vec2 kDialogButtonSize{620.0f, 160.0f};
 constexpr float kButtonFontSize = 64.0f;
+// The warning darkens towards the edges in steps of a few font pixels.
+constexpr int kVignetteBands = 10;
+constexpr float kVignetteBandWidth = 16.0f;
 
 std::shared_ptr<const engine::AnimatorController> Controller(const std::string& name) {
     return engine::Resources::Load<engine::AnimatorController>("Animators/" + name);
@@ -89,7 +92,7 @@ void AddLabel(Transform& parent, const std::string& name, Vec2 corner, engine::T
     rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
 }
 
-// A band of the warning along each edge; nested bands darken towards the edge.
+// One frame of the warning, a band along each edge.
 void AddVignetteBands(Transform& parent, float inset, float width, float alpha) {
     const engine::Color color = palette::WithAlpha(palette::kRed, alpha);
     struct Band {
@@ -112,9 +115,11 @@ void AddLowHealthImage(Transform& root) {
     rect.gameObject().AddComponent<engine::UiGroup>().SetBlocksRaycasts(false);
     RectTransform& vignette = ui::Filled(rect.transform(), "Vignette");
     AddFadingGroup(vignette.gameObject());
-    AddVignetteBands(vignette.transform(), 0.0f, 36.0f, 0.55f);
-    AddVignetteBands(vignette.transform(), 36.0f, 44.0f, 0.3f);
-    AddVignetteBands(vignette.transform(), 80.0f, 56.0f, 0.12f);
+    for (int band = 0; band < kVignetteBands; ++band) {
+        const float fade = 1.0f - static_cast<float>(band) / kVignetteBands;
+        AddVignetteBands(vignette.transform(), static_cast<float>(band) * kVignetteBandWidth,
+                         kVignetteBandWidth, 0.6f * fade * fade);
+    }
     rect.gameObject().AddComponent<engine::Animator>(Controller("low_health_pulse"));
     rect.gameObject().AddComponent<LowHealthImage>();
 }
