@@ -68,7 +68,10 @@ protected:
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();
         UserData::Get().Load();
     }
-    ~LevelHud() override { engine::LaunchOptions::Current().dataDirectory.reset(); }
+    ~LevelHud() override {
+        engine::LaunchOptions::Current().dataDirectory.reset();
+        Features::SetActive(Features::RELEASE);
+    }
 
     void Open() {
         RegisterGameScenes(app.scenes());
@@ -115,6 +118,7 @@ protected:
     }
     std::string TextOf(const char* name) { return Find(name)->GetComponent<engine::Text>()->text(); }
 
+    Features preset_ = Features::RELEASE;
     testing::TemporaryDirectory dataDirectory_;
     engine::Application app{std::make_unique<engine::NullPlatform>(engine::Vec2{2340, 1080}),
                             std::make_unique<engine::NullRenderer>()};
@@ -172,6 +176,15 @@ TEST_F(LevelHud, KeysAndThePadStartPauseAndContinueThroughTheButtons) {
     Press(engine::Key::P);
     EXPECT_FALSE(level->gamePaused);
     Press(engine::Key::GamepadStart);
+    EXPECT_TRUE(Paused());
+}
+
+TEST_F(LevelHud, WithoutUiInThePresetTheInterfaceIsInvisibleButWorks) {
+    preset_.showUI = false;
+    Features::SetActive(preset_);
+    Open();
+    EXPECT_EQ(Find("LevelUi")->GetComponent<engine::UiGroup>()->alpha(), 0.0f);
+    Tap("PauseButton");
     EXPECT_TRUE(Paused());
 }
 
