@@ -139,6 +139,22 @@ TEST_F(LevelHud, HeartsFollowTheHeroesHealth) {
     EXPECT_EQ(display->heartImages[1]->sprite(), display->heartTextures[2]);
 }
 
+TEST_F(LevelHud, TheLevelsTextsRiseOverItAndVanish) {
+    Open();
+    level->ShowOverlayText("WAVE 2");
+    level->DisplayCriticalHitText(hero->transform().position());
+    app.Step(1, kFrame);
+    engine::GameObject* wave = Find("OverlayText");
+    ASSERT_NE(wave, nullptr);
+    EXPECT_EQ(wave->GetComponent<engine::Text>()->text(), "WAVE 2");
+    EXPECT_NE(Find("CriticalHitText"), nullptr);
+    app.Step(static_cast<int>(1.5f / kFrame) + 1, kFrame);
+    EXPECT_EQ(Find("CriticalHitText"), nullptr);
+    EXPECT_NE(Find("OverlayText"), nullptr);
+    app.Step(static_cast<int>(0.5f / kFrame) + 1, kFrame);
+    EXPECT_EQ(Find("OverlayText"), nullptr);
+}
+
 TEST_F(LevelHud, LowHealthWarningShowsAndPulsesBelowOneHeart) {
     Open();
     engine::GameObject* warning = Find("LowHealthImage");
