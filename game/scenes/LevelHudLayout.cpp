@@ -42,6 +42,7 @@ using engine::Scene;
 using engine::Transform;
 using engine::Vec2;
 
+constexpr int kHudSortingOrder = 10;
 constexpr float kInset = 40.0f;
 constexpr float kLabelFontSize = 64.0f;
 constexpr Vec2 kLabelSize{600.0f, 90.0f};
@@ -317,7 +318,10 @@ void BindPauseKeys(Scene& scene) {
 } // namespace
 
 void BuildLevelHud(Scene& scene) {
-    Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
+    auto& hudCanvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
+    // Above every other canvas of the level, so that the dialogs cover the controls and take their taps.
+    hudCanvas.SetSortingOrder(kHudSortingOrder);
+    Transform& canvas = hudCanvas.transform();
     RectTransform& root = ui::Filled(canvas, "LevelUi");
     auto& manager = root.gameObject().AddComponent<LevelUiManager>();
     Transform& hud = root.transform();
