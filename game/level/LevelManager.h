@@ -28,6 +28,7 @@ namespace quorvale {
 class CreatureController;
 class CreaturesManager;
 class LevelAssets;
+class LevelOverlayTexts;
 class PlayerCreature;
 class TileController;
 class TilesManager;
@@ -60,6 +61,8 @@ public:
     engine::Weak<PlayerCreature> player;
     engine::Weak<CreaturesManager> creaturesManager;
     engine::Weak<TilesManager> tilesManager;
+    // The rising texts of the level interface; none in a level without one.
+    engine::Weak<LevelOverlayTexts> overlayTextsManager;
     std::vector<engine::Weak<engine::BoxCollider2D>> worldBorderColliders;
     engine::Weak<engine::Text> scoreText;
     engine::Weak<engine::Text> coinsText;
@@ -119,21 +122,22 @@ public:
     // makes the supermode usable. A wave of no monsters charges nothing.
     static void ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave);
 
-    // The critical-hit label at a world position; shows nothing until the level has overlay texts.
-    virtual void DisplayCriticalHitText(engine::Vec3) {}
+    // The critical-hit label at a world position; shows nothing in a level without overlay texts.
+    virtual void DisplayCriticalHitText(engine::Vec3 position);
+    // A text rising over the level, such as a new wave's number; shows nothing in a level without
+    // overlay texts.
+    virtual void ShowOverlayText(const std::string& text);
     // Only monsters charge the supermode and set mines off.
     virtual bool IsMonster(const CreatureController&) const { return false; }
     // Coins the hero collected in this game.
     int CollectedCoins() const;
 
 protected:
-    // What the level asks of the parts that join it later: the wave manager, the monsters and the
-    // overlay texts. Each answers as a level without that part would.
+    // What the level asks of the parts that join it later: the wave manager and the monsters. Each
+    // answers as a level without that part would.
     virtual void AddSurvivalModeManager() {}
     // The monsters dealt in the current wave, none without a wave manager.
     virtual std::optional<int> MonstersInThisWave() const { return std::nullopt; }
-    // A text rising over the level.
-    virtual void ShowOverlayText(const std::string&) {}
 
 private:
     void FindSceneObjects();
