@@ -15,6 +15,7 @@
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelDocument.h"
 #include "game/level/LevelFiles.h"
+#include "game/level/LevelOverlayTexts.h"
 #include "game/level/SurvivalModeSeam.h"
 #include "game/level/TileSpecification.h"
 #include "game/level/TilesManager.h"
@@ -83,6 +84,7 @@ void LevelManager::FindSceneObjects() {
     scoreText = FindSingleton<engine::Text>(SCORE_TEXT_OBJECT_NAME);
     coinsText = FindSingleton<engine::Text>(COINS_TEXT_OBJECT_NAME);
     assets_ = LevelAssets::Get();
+    overlayTextsManager = FindSingleton<LevelOverlayTexts>(LevelOverlayTexts::OBJECT_NAME);
 }
 
 void LevelManager::AddSurvivalModeManager() {
@@ -397,6 +399,18 @@ MapId LevelManager::GetLevelId() const {
 
 std::optional<std::string> LevelManager::GetLevelData() const {
     return LevelFiles::GetLevelData(GetLevelName(), Features::Get());
+}
+
+void LevelManager::DisplayCriticalHitText(engine::Vec3 position) {
+    if (LevelOverlayTexts* texts = overlayTextsManager.get()) {
+        texts->DisplayCriticalHitText(position);
+    }
+}
+
+void LevelManager::ShowOverlayText(const std::string& text) {
+    if (LevelOverlayTexts* texts = overlayTextsManager.get()) {
+        texts->DisplayText(text);
+    }
 }
 
 int LevelManager::CollectedCoins() const {

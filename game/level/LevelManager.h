@@ -28,6 +28,7 @@ namespace quorvale {
 class CreatureController;
 class CreaturesManager;
 class LevelAssets;
+class LevelOverlayTexts;
 class PlayerCreature;
 class SurvivalModeManager;
 class TileController;
@@ -63,6 +64,8 @@ public:
     engine::Weak<SurvivalModeManager> survivalModeManager;
     engine::Weak<CreaturesManager> creaturesManager;
     engine::Weak<TilesManager> tilesManager;
+    // The rising texts of the level interface; none in a level without one.
+    engine::Weak<LevelOverlayTexts> overlayTextsManager;
     std::vector<engine::Weak<engine::BoxCollider2D>> worldBorderColliders;
     engine::Weak<engine::Text> scoreText;
     engine::Weak<engine::Text> coinsText;
@@ -122,11 +125,11 @@ public:
     // makes the supermode usable. A wave of no monsters charges nothing.
     static void ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave);
 
-    // The critical-hit label at a world position; shows nothing until the level has overlay texts.
-    virtual void DisplayCriticalHitText(engine::Vec3) {}
-    // A text rising over the level, such as a new wave's number; shows nothing until the level has
+    // The critical-hit label at a world position; shows nothing in a level without overlay texts.
+    virtual void DisplayCriticalHitText(engine::Vec3 position);
+    // A text rising over the level, such as a new wave's number; shows nothing in a level without
     // overlay texts.
-    virtual void ShowOverlayText(const std::string&) {}
+    virtual void ShowOverlayText(const std::string& text);
     // Only monsters charge the supermode and set mines off.
     static bool IsMonster(const CreatureController& creature);
     // Coins the hero collected in this game.

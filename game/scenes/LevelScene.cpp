@@ -1,24 +1,18 @@
 #include "game/scenes/LevelScene.h"
 
+#include "assets/Palette.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/core/SortingLayerId.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
-#include "game/ui/common/PopUpAnimation.h"
-#include "game/ui/common/UiKit.h"
-#include "game/ui/common/UnsavedProgressNotice.h"
-
-#include <string>
+#include "game/scenes/LevelHudLayout.h"
 
 namespace quorvale {
 namespace {
@@ -27,9 +21,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-constexpr float kLabelFontSize = 64.0f;
-constexpr Vec2 kLabelSize{600.0f, 90.0f};
-constexpr float kLabelInset = 40.0f;
 // The camera shows the whole arena with half a cell of sea around it.
 constexpr float kCameraMargin = 0.5f;
 
@@ -52,25 +43,6 @@ void AddBackground(Scene& scene) {
     renderer.SetSortingLayer(static_cast<int>(SortingLayerId::DEFAULT));
 }
 
-void AddLabel(engine::Transform& canvas, const std::string& name, Vec2 corner, Vec2 position,
-              engine::TextAnchor alignment) {
-    auto& rect = ui::Element(canvas, name,
-                             {.anchor = corner, .pivot = corner, .position = position, .size = kLabelSize});
-    ui::AddText(
-        rect.gameObject(), "",
-        {.size = kLabelFontSize, .alignment = alignment, .horizontal = engine::HorizontalOverflow::Overflow});
-    rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
-}
-
-void AddLabels(Scene& scene) {
-    engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
-    AddLabel(canvas, LevelManager::SCORE_TEXT_OBJECT_NAME, {0.0f, 1.0f}, {kLabelInset, -kLabelInset},
-             engine::TextAnchor::UpperLeft);
-    AddLabel(canvas, LevelManager::COINS_TEXT_OBJECT_NAME, {1.0f, 1.0f}, {-kLabelInset, -kLabelInset},
-             engine::TextAnchor::UpperRight);
-    AddUnsavedProgressNotice(canvas);
-}
-
 void FrameArena(engine::Camera& camera, const LevelManager& level) {
     const Vec2 centre{static_cast<float>(level.width - 1) / 2.0f,
                       static_cast<float>(level.height - 1) / 2.0f};
@@ -84,7 +56,7 @@ void BuildLevelScene(Scene& scene) {
     engine::Camera& camera = AddCamera(scene);
     AddBackground(scene);
     SetUpLevelAssets(scene.CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>());
-    AddLabels(scene);
+    BuildLevelHud(scene);
 
     GameObject& manager = scene.CreateGameObject(LevelManager::OBJECT_NAME);
     scene.CreateGameObject("TilesManager", &manager.transform()).AddComponent<TilesManager>();

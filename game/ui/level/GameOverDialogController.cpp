@@ -1,0 +1,76 @@
+#include "game/ui/level/GameOverDialogController.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/level/LevelAssets.h"
+#include "game/level/LevelManager.h"
+#include "game/ui/common/AudioSourceExtension.h"
+#include "game/ui/common/Loc.h"
+#include "game/ui/level/LevelExit.h"
+
+#include <algorithm>
+
+namespace quorvale {
+namespace {
+
+bool PointerWentDown() {
+    const auto& events = engine::Input::frameEvents();
+    return std::any_of(events.begin(), events.end(), [](const engine::InputEvent& event) {
+        return event.type == engine::InputEvent::Type::TouchDown ||
+               (event.type == engine::InputEvent::Type::MouseDown &&
+                event.button == engine::MouseButton::Left);
+    });
+}
+
+} // namespace
+
+std::string GameOverDialogController::ScoreText(int score, bool highscore) {
+    std::string text = Loc::Get("level_text_score") + ": " + Loc::FormatNumber(score, 0);
+    if (highscore) {
+        text += " " + Loc::Get("level_text_highscore") + "!!";
+    }
+    return text;
+}
+
+std::string GameOverDialogController::CoinsText(int coins) {
+    return "+" + Loc::FormatNumber(coins, 0) + " " + Loc::Get("level_text_coins");
+}
+
+void GameOverDialogController::Awake() {
+    levelManager = LevelManager::Get();
+}
+
+void GameOverDialogController::OnGameOver() {
+    if (const LevelManager* level = levelManager.get()) {
+        if (engine::Text* score = scoreText.get()) {
+            score->SetText(ScoreText(level->score, level->highscore));
+        }
+        if (engine::Text* coins = coinsText.get()) {
+            coins->SetText(CoinsText(level->CollectedCoins()));
+        }
+    }
+    auto& fade = gameObject().AddComponent<engine::Animator>(crossfadeAnimator);
+    fade.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    StartRoutine(MakeTapToContinuePossibleAfterDelay());
+}
+
+engine::Routine GameOverDialogController::MakeTapToContinuePossibleAfterDelay() {
+    co_await engine::WaitReal(TAP_DELAY_SECONDS);
+    tapToContinuePossible = true;
+}
+
+void GameOverDialogController::Update() {
+    if (!tapToContinuePossible || !PointerWentDown()) {
+        return;
+    }
+    tapToContinuePossible = false;
+    if (const LevelAssets* assets = LevelAssets::Get()) {
+        if (engine::AudioSource* click = assets->clickAudioSource.get()) {
+            AudioSourceExtension::PlaySound(*click);
+        }
+    }
+    LevelExit::ReturnToMenu();
+}
+
+} // namespace quorvale
