@@ -25,16 +25,21 @@ bool PointerWentDown() {
 
 } // namespace
 
+// Both texts are appended piece by piece: GCC 12 at -O3 misreads a literal joined to a temporary
+// string as an overlapping copy and refuses the release build.
 std::string GameOverDialogController::ScoreText(int score, bool highscore) {
-    std::string text = Loc::Get("level_text_score") + ": " + Loc::FormatNumber(score, 0);
+    std::string text = Loc::Get("level_text_score");
+    text.append(": ").append(Loc::FormatNumber(score, 0));
     if (highscore) {
-        text += " " + Loc::Get("level_text_highscore") + "!!";
+        text.append(" ").append(Loc::Get("level_text_highscore")).append("!!");
     }
     return text;
 }
 
 std::string GameOverDialogController::CoinsText(int coins) {
-    return "+" + Loc::FormatNumber(coins, 0) + " " + Loc::Get("level_text_coins");
+    std::string text("+");
+    text.append(Loc::FormatNumber(coins, 0)).append(" ").append(Loc::Get("level_text_coins"));
+    return text;
 }
 
 void GameOverDialogController::Awake() {
