@@ -4,7 +4,10 @@
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "game/core/CreatureId.h"
+#include "game/ui/common/PopUpAnimation.h"
 #include "game/ui/level/DynamicJoystick.h"
 #include "game/ui/level/LevelControl.h"
 #include "game/ui/level/ProgressSliders.h"
@@ -162,6 +165,67 @@ TEST_F(LevelControls, TheCooldownSliderShowsOnlyWhileTheCooldownRuns) {
         slider->Update();
         EXPECT_EQ(group->alpha(), alpha) << "progress " << progress;
     }
+}
+
+TEST_F(LevelControls, AnItemButtonPopsOnARealChangeOnly) {
+    Open();
+    engine::GameObject* count = nullptr;
+    for (engine::Transform* child : Find("BombButton")->transform().children()) {
+        if (child->gameObject().name() == "Count") {
+            count = &child->gameObject();
+        }
+    }
+    ASSERT_NE(count, nullptr);
+    auto* pop = count->GetComponent<PopUpAnimation>();
+    auto* group = Find("BombButton")->GetComponent<engine::UiGroup>();
+    Step(3);
+    EXPECT_FALSE(pop->animating);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step();
+    EXPECT_TRUE(pop->animating);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "2x");
+    EXPECT_EQ(group->alpha(), 1.0f);
+}
+
+// The desktop's keys press the same on-screen controls through virtual fingers.
+class DesktopKeys : public LevelControls {
+protected:
+    void Press(engine::Key key) {
+        engine::Input::Inject(InputEvent::KeyDownEvent(key));
+        Step();
+    }
+    void Release(engine::Key key) {
+        engine::Input::Inject(InputEvent::KeyUpEvent(key));
+        Step();
+    }
+};
+
+TEST_F(DesktopKeys, WasdAndTheArrowsSteerTheStick) {
+    Open();
+    for (const auto& [key, direction] : {std::pair{engine::Key::D, Vec2{1, 0}},
+                                         {engine::Key::Left, Vec2{-1, 0}},
+                                         {engine::Key::W, Vec2{0, 1}},
+                                         {engine::Key::Down, Vec2{0, -1}}}) {
+        Press(key);
+        EXPECT_TRUE(joystick_->touchDown()) << static_cast<int>(key);
+        EXPECT_NEAR(joystick_->HorizontalNormalized(), direction.x, 1e-4f) << static_cast<int>(key);
+        EXPECT_NEAR(joystick_->VerticalNormalized(), direction.y, 1e-4f) << static_cast<int>(key);
+        Release(key);
+        EXPECT_FALSE(joystick_->touchDown()) << static_cast<int>(key);
+    }
+}
+
+TEST_F(DesktopKeys, SpaceAttacksAndOneThrowsABomb) {
+    Open();
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step();
+    Press(engine::Key::Space);
+    Release(engine::Key::Space);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+    Press(engine::Key::Num1);
+    Release(engine::Key::Num1);
+    EXPECT_EQ(Hero().inventory.Count(CreatureId::BOMB_ITEM), 1);
 }
 
 } // namespace
