@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace quorvale {
 
@@ -21,8 +22,9 @@ namespace quorvale {
 // folder of its own and the release preset.
 class LevelSceneFixture : public ::testing::Test {
 protected:
-    explicit LevelSceneFixture(engine::Vec2 screen)
-        : app_(std::make_unique<engine::NullPlatform>(screen), std::make_unique<engine::NullRenderer>()) {
+    explicit LevelSceneFixture(engine::Vec2 screen, std::unique_ptr<engine::RenderBackend> renderer =
+                                                        std::make_unique<engine::NullRenderer>())
+        : app_(std::make_unique<engine::NullPlatform>(screen), std::move(renderer)) {
         Features::SetActive(Features::RELEASE);
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();
         UserData::Get().Load();
