@@ -240,6 +240,9 @@ void BindDesktop(engine::DesktopControls& desktop) {
     desktop.BindButton({"MineButton", {Key::Num2, Key::GamepadNorth}});
     desktop.BindButton({"StoneButton", {Key::Num3, Key::GamepadEast}});
     desktop.BindButton({"SupermodeButton", {Key::LeftShift, Key::RightShift, Key::GamepadRightShoulder}});
+    for (const char* name : {kPauseButtonObjectName, kContinueButtonObjectName}) {
+        desktop.BindButton({name, {Key::Escape, Key::P, Key::GamepadStart}});
+    }
 }
 
 } // namespace
