@@ -240,9 +240,6 @@ void BindDesktop(engine::DesktopControls& desktop) {
     desktop.BindButton({"MineButton", {Key::Num2, Key::GamepadNorth}});
     desktop.BindButton({"StoneButton", {Key::Num3, Key::GamepadEast}});
     desktop.BindButton({"SupermodeButton", {Key::LeftShift, Key::RightShift, Key::GamepadRightShoulder}});
-    for (const char* name : {kPauseButtonObjectName, kContinueButtonObjectName}) {
-        desktop.BindButton({name, {Key::Escape, Key::P, Key::GamepadStart}});
-    }
 }
 
 } // namespace
@@ -266,9 +263,7 @@ void AddLevelControls(engine::Scene& scene) {
     }
     AddSupermodeButton(side, art);
     joystick.zone.gameObject().AddComponent<DynamicJoystick>(joystick.tapArea, joystick.ring, joystick.knob);
-    if (engine::EventSystem* events = scene.GetSystem<engine::EventSystem>()) {
-        BindDesktop(events->desktopControls());
-    }
+    BindDesktop(scene.GetOrAddSystem<engine::EventSystem>().desktopControls());
 }
 
 } // namespace quorvale
