@@ -60,7 +60,6 @@ void LevelManager::Awake() {
         TileSpecification::SetTilesTexture(assets->tilesTexture);
     }
     LoadLevel();
-    FitBackground();
     UpdatePathfindingGrid();
     PathfindingEngine::Start();
     StartGame();
@@ -348,14 +347,6 @@ void LevelManager::PlaceHero() {
     }
     if (!player) {
         player = dynamic_cast<PlayerCreature*>(creaturesManager->Add(hero, false));
-    }
-}
-
-void LevelManager::FitBackground() {
-    if (engine::GameObject* background = scene().Find(BACKGROUND_OBJECT_NAME)) {
-        background->transform().SetLocalScale(
-            engine::Vec3(static_cast<float>(width - 1), static_cast<float>(height - 1), 1.0f));
-        background->transform().SetPosition(engine::Vec3(0.5f, 0.5f, 0.0f));
     }
 }
 

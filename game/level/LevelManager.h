@@ -46,8 +46,6 @@ public:
     static constexpr const char* OBJECT_NAME = "LevelManager";
     static constexpr const char* SCORE_TEXT_OBJECT_NAME = "ScoreText";
     static constexpr const char* COINS_TEXT_OBJECT_NAME = "CoinsText";
-    // One world unit square from its lower-left corner, stretched over the level.
-    static constexpr const char* BACKGROUND_OBJECT_NAME = "LevelBackground";
 
     static constexpr int DEFAULT_LEVEL_WIDTH = 28;
     static constexpr int DEFAULT_LEVEL_HEIGHT = 28;
@@ -143,7 +141,6 @@ private:
     void AddWorldBorders();
     void AddLevel(const SerializableLevelData& level);
     void PlaceHero();
-    void FitBackground();
     void UpdateLabels();
     void CheckForNewHighscore();
     int StoredHighscore() const;

@@ -43,6 +43,7 @@ float KeyAxis(engine::Key negative, engine::Key positive) {
 } // namespace
 
 void PlayerCreature::InitializeCreatureData() {
+    joystick = MovementStick::Get();
     // The properties come from the hero, so it must exist first.
     InitializeHero();
     InitializeInventory();
@@ -159,6 +160,9 @@ engine::Vec2 PlayerCreature::GetMovementVelocity() {
         return {};
     }
     engine::Vec2 velocity{KeyAxis(engine::Key::A, engine::Key::D), KeyAxis(engine::Key::S, engine::Key::W)};
+    if (const MovementStick* stick = joystick.get(); stick != nullptr && velocity == engine::Vec2()) {
+        velocity = stick->NormalizedDirection();
+    }
     velocity = velocity * std::min(timeSinceMoving, 1.0f);
     return {std::clamp(velocity.x, -1.0f, 1.0f), std::clamp(velocity.y, -1.0f, 1.0f)};
 }

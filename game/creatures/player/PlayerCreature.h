@@ -9,6 +9,7 @@
 #include "game/core/Direction.h"
 #include "game/core/MagicType.h"
 #include "game/creatures/CreatureController.h"
+#include "game/creatures/player/MovementStick.h"
 #include "game/creatures/player/PlayerInventory.h"
 #include "game/heroes/Hero.h"
 
@@ -48,6 +49,8 @@ public:
     Hero hero;
     PlayerInventory inventory;
     float timeSinceMoving = INITIAL_TIME_SINCE_MOVING;
+    // The on-screen joystick, found once; without one the development keys steer.
+    engine::Weak<MovementStick> joystick;
 
     // One attack, unless the cooldown runs or an attack animation plays; neither is restarted.
     void UsePrimaryWeapon();

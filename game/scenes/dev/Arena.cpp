@@ -10,6 +10,7 @@
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TileSpecification.h"
+#include "game/scenes/LevelCamera.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/dev/ArenaLauncher.h"
 #include "game/scenes/dev/ArenaTarget.h"
@@ -172,6 +173,7 @@ void BuildArenaScene(engine::Scene& scene) {
                                                    Cell(knight, kKnightFacingRight, kKnightColumns));
     launcher.refill = refill;
 
+    HoldLevelCamera(scene);
     if (engine::GameObject* cameraObject = scene.Find(kCameraObjectName)) {
         cameraObject->transform().SetPosition(kCameraAt);
         if (auto* camera = cameraObject->GetComponent<engine::Camera>()) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/creatures/player/PlayerCreature.h"
 #include "game/level/LevelManager.h"
+#include "game/scenes/LevelCamera.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/dev/HeroShowcaseDirector.h"
 
@@ -49,6 +50,7 @@ void BuildHeroShowcaseScene(engine::Scene& scene) {
         record.y = kStage.y + prop.offset.y;
         level->AddCreature(record, true);
     }
+    HoldLevelCamera(scene);
     if (engine::GameObject* cameraObject = scene.Find("Camera")) {
         if (auto* camera = cameraObject->GetComponent<engine::Camera>()) {
             camera->transform().SetPosition(kStage);

@@ -1,0 +1,232 @@
+#include "LevelSceneFixture.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGroup.h"
+#include "game/core/CreatureId.h"
+#include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/level/DynamicJoystick.h"
+#include "game/ui/level/LevelControl.h"
+#include "game/ui/level/ProgressSliders.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace quorvale {
+namespace {
+
+using engine::InputEvent;
+using engine::Vec2;
+
+// The level on a 1080-row screen, where one canvas unit is one pixel, played with fingers.
+class LevelControls : public LevelSceneFixture {
+protected:
+    // A spot of open play field, clear of every button and label.
+    static constexpr Vec2 kField{800.0f, 500.0f};
+
+    LevelControls() : LevelSceneFixture({1920, 1080}) {}
+
+    void Open(bool swapControls = false) {
+        OpenLevel(swapControls);
+        joystick_ = DynamicJoystick::Get();
+        ASSERT_NE(joystick_, nullptr);
+    }
+    void Finger(InputEvent::Type type, int64_t id, Vec2 at) {
+        engine::Input::Inject(InputEvent::Touch(type, id, at));
+        Step();
+    }
+    engine::RectTransform& Rect(const char* name) {
+        engine::GameObject* object = Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object->GetComponent<engine::RectTransform>();
+    }
+    Vec2 ButtonCentre(const char* name) { return Rect(name).screenRect().center(); }
+
+    DynamicJoystick* joystick_ = nullptr;
+};
+
+TEST_F(LevelControls, HalfTheRangeGivesHalfTheInputButFullSpeed) {
+    Open();
+    Finger(InputEvent::Type::TouchDown, 7, kField);
+    Finger(InputEvent::Type::TouchMove, 7, kField + Vec2{50, 0});
+    EXPECT_NEAR(joystick_->Horizontal(), 0.5f, 1e-4f);
+    EXPECT_NEAR(joystick_->Vertical(), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(joystick_->HorizontalNormalized(), 1.0f);
+    EXPECT_TRUE(joystick_->touchDown());
+}
+
+TEST_F(LevelControls, AFingerBeyondTheRangePullsTheBaseAndReleaseSendsItHome) {
+    Open();
+    engine::RectTransform& tapArea = Rect("TapArea");
+    engine::RectTransform& knob = Rect("JoystickKnob");
+    engine::RectTransform& ring = Rect("JoystickRing");
+    const Vec2 restingTapArea = tapArea.anchoredPosition();
+    const Vec2 restingKnob = knob.anchoredPosition();
+    const Vec2 restingRing = ring.anchoredPosition();
+
+    Finger(InputEvent::Type::TouchDown, 3, kField);
+    Finger(InputEvent::Type::TouchMove, 3, kField + Vec2{250, 0});
+    EXPECT_NEAR(tapArea.position().x, kField.x + 150.0f, 1e-3f);
+    EXPECT_NEAR(tapArea.position().y, kField.y, 1e-3f);
+    EXPECT_NEAR(knob.anchoredPosition().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(joystick_->input.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(joystick_->input.y, 0.0f, 1e-5f);
+
+    Finger(InputEvent::Type::TouchUp, 3, kField + Vec2{250, 0});
+    EXPECT_EQ(joystick_->input, Vec2());
+    EXPECT_EQ(tapArea.anchoredPosition(), restingTapArea);
+    EXPECT_EQ(knob.anchoredPosition(), restingKnob);
+    EXPECT_EQ(ring.anchoredPosition(), restingRing);
+    EXPECT_FALSE(joystick_->touchDown());
+}
+
+TEST_F(LevelControls, TheHeroWalksWithTheStick) {
+    Open();
+    const float startX = Hero().transform().position().x;
+    Finger(InputEvent::Type::TouchDown, 1, kField);
+    Finger(InputEvent::Type::TouchMove, 1, kField + Vec2{10, 0});
+    Step(30);
+    EXPECT_GT(Hero().transform().position().x, startX + 0.5f);
+}
+
+TEST_F(LevelControls, ASecondFingerOnTheStickZoneDoesNotStealIt) {
+    Open();
+    Finger(InputEvent::Type::TouchDown, 1, kField);
+    Finger(InputEvent::Type::TouchMove, 1, kField + Vec2{0, 60});
+    Finger(InputEvent::Type::TouchDown, 2, kField + Vec2{300, -200});
+    Finger(InputEvent::Type::TouchMove, 2, kField + Vec2{500, -200});
+    EXPECT_NEAR(joystick_->input.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(joystick_->input.y, 0.6f, 1e-4f);
+    Finger(InputEvent::Type::TouchUp, 2, kField + Vec2{500, -200});
+    EXPECT_TRUE(joystick_->touchDown());
+    EXPECT_NEAR(joystick_->input.y, 0.6f, 1e-4f);
+    Finger(InputEvent::Type::TouchUp, 1, kField + Vec2{0, 60});
+    EXPECT_FALSE(joystick_->touchDown());
+}
+
+TEST_F(LevelControls, OneThumbSteersWhileTheOtherAttacks) {
+    Open();
+    Finger(InputEvent::Type::TouchDown, 1, kField);
+    Finger(InputEvent::Type::TouchMove, 1, kField + Vec2{-40, 0});
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    Finger(InputEvent::Type::TouchDown, 2, weapon);
+    Finger(InputEvent::Type::TouchUp, 2, weapon);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+    EXPECT_TRUE(joystick_->touchDown());
+    EXPECT_LT(joystick_->HorizontalNormalized(), -0.99f);
+}
+
+TEST_F(LevelControls, AFingerThatSlidesOffTheWeaponButtonDoesNotAttack) {
+    Open();
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    Finger(InputEvent::Type::TouchDown, 4, weapon);
+    Finger(InputEvent::Type::TouchMove, 4, weapon + Vec2{-400, 0});
+    Finger(InputEvent::Type::TouchUp, 4, weapon + Vec2{-400, 0});
+    EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f);
+    EXPECT_FALSE(joystick_->touchDown());
+}
+
+TEST_F(LevelControls, LeftHandedPlayMirrorsTheButtonsAndTheStick) {
+    Open(true);
+    engine::RectTransform& weapon = Rect("PrimaryWeaponButton");
+    EXPECT_EQ(weapon.anchorMin(), Vec2());
+    EXPECT_EQ(weapon.anchorMax(), Vec2());
+    EXPECT_GT(weapon.anchoredPosition().x, 0.0f);
+    EXPECT_LT(ButtonCentre("PrimaryWeaponButton").x, 960.0f);
+    EXPECT_GT(Rect("JoystickRing").screenRect().center().x, 960.0f);
+
+    engine::RectTransform& probe = Rect("SupermodeButton");
+    probe.SetAnchorMin({1, 0});
+    probe.SetAnchorMax({1, 0});
+    probe.SetAnchoredPosition({-120, 80});
+    SupportSwapControls(probe);
+    EXPECT_EQ(probe.anchoredPosition(), Vec2(120, 80));
+    EXPECT_EQ(probe.anchorMin(), Vec2());
+
+    const Vec2 button = ButtonCentre("PrimaryWeaponButton");
+    Finger(InputEvent::Type::TouchDown, 5, button);
+    Finger(InputEvent::Type::TouchUp, 5, button);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+}
+
+TEST_F(LevelControls, TheCooldownSliderShowsOnlyWhileTheCooldownRuns) {
+    Open();
+    engine::GameObject* object = Find("PrimaryWeaponCooldownSlider");
+    ASSERT_NE(object, nullptr);
+    auto* slider = object->GetComponent<PrimaryWeaponCooldownSlider>();
+    auto* group = object->GetComponent<engine::UiGroup>();
+    for (const auto& [progress, alpha] :
+         {std::pair{1.0f, 0.0f}, {0.5f, 1.0f}, {0.001f, 1.0f}, {0.0f, 0.0f}}) {
+        Hero().state.attackCooldownProgress = progress;
+        slider->Update();
+        EXPECT_EQ(group->alpha(), alpha) << "progress " << progress;
+    }
+}
+
+TEST_F(LevelControls, AnItemButtonPopsOnARealChangeOnly) {
+    Open();
+    engine::GameObject* count = nullptr;
+    for (engine::Transform* child : Find("BombButton")->transform().children()) {
+        if (child->gameObject().name() == "Count") {
+            count = &child->gameObject();
+        }
+    }
+    ASSERT_NE(count, nullptr);
+    auto* pop = count->GetComponent<PopUpAnimation>();
+    auto* group = Find("BombButton")->GetComponent<engine::UiGroup>();
+    Step(3);
+    EXPECT_FALSE(pop->animating);
+    EXPECT_EQ(group->alpha(), 0.0f);
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step();
+    EXPECT_TRUE(pop->animating);
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "2x");
+    EXPECT_EQ(group->alpha(), 1.0f);
+}
+
+// The desktop's keys press the same on-screen controls through virtual fingers.
+class DesktopKeys : public LevelControls {
+protected:
+    void Press(engine::Key key) {
+        engine::Input::Inject(InputEvent::KeyDownEvent(key));
+        Step();
+    }
+    void Release(engine::Key key) {
+        engine::Input::Inject(InputEvent::KeyUpEvent(key));
+        Step();
+    }
+};
+
+TEST_F(DesktopKeys, WasdAndTheArrowsSteerTheStick) {
+    Open();
+    for (const auto& [key, direction] : {std::pair{engine::Key::D, Vec2{1, 0}},
+                                         {engine::Key::Left, Vec2{-1, 0}},
+                                         {engine::Key::W, Vec2{0, 1}},
+                                         {engine::Key::Down, Vec2{0, -1}}}) {
+        Press(key);
+        EXPECT_TRUE(joystick_->touchDown()) << static_cast<int>(key);
+        EXPECT_NEAR(joystick_->HorizontalNormalized(), direction.x, 1e-4f) << static_cast<int>(key);
+        EXPECT_NEAR(joystick_->VerticalNormalized(), direction.y, 1e-4f) << static_cast<int>(key);
+        Release(key);
+        EXPECT_FALSE(joystick_->touchDown()) << static_cast<int>(key);
+    }
+}
+
+TEST_F(DesktopKeys, SpaceAttacksAndOneThrowsABomb) {
+    Open();
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step();
+    Press(engine::Key::Space);
+    Release(engine::Key::Space);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+    Press(engine::Key::Num1);
+    Release(engine::Key::Num1);
+    EXPECT_EQ(Hero().inventory.Count(CreatureId::BOMB_ITEM), 1);
+}
+
+} // namespace
+} // namespace quorvale
