@@ -49,8 +49,6 @@ long long Application::Run(long long maxFrames) {
     lastFrameStart_ = std::chrono::steady_clock::now();
 #ifdef __EMSCRIPTEN__
     nextFrameDue_ = lastFrameStart_;
-#endif
-#ifdef __EMSCRIPTEN__
     // The browser calls a frame at each of its animation frames, which pace it. This call does not
     // return: the caller's stack stays as it is, so what it owns lives on while the frames run.
     auto frame = [](void* self) {
