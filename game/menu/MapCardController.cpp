@@ -27,9 +27,12 @@ void MapCardController::Awake() {
     }
 }
 
+void MapCardController::Start() {
+    menuManager = MenuManager::Get();
+}
+
 void MapCardController::GetComponents() {
     carousel = gameObject().GetComponentInParent<engine::SnapCarousel>();
-    menuManager = MenuManager::Get();
 }
 
 void MapCardController::RegisterBuyButtonListener() {

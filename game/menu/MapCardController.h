@@ -36,6 +36,8 @@ public:
     // The scene sets the fields before it switches the card on. A release build offers no test map,
     // so that card removes itself.
     void Awake() override;
+    // The menu manager's object is switched on after the cards, so it is taken here.
+    void Start() override;
     void Update() override { UpdateData(); }
     MenuSection section() const override { return MenuSection::MAP; }
 
