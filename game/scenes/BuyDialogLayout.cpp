@@ -20,7 +20,7 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr Vec2 kPanelSize{1160.0f, 900.0f};
-constexpr float kTitleSize = 72.0f;
+constexpr float kTitleSize = 56.0f;
 constexpr float kMessageSize = 40.0f;
 constexpr float kPriceSize = 64.0f;
 // "COINS ERHALTEN" fits the buy button beside the symbol at this size.
@@ -59,7 +59,7 @@ BuyDialogController& AddBuyDialog(Transform& holder) {
     Transform& face = panel.transform();
     controller.closeButton = &CloseButton(face);
     controller.titleText =
-        &DialogText(face, "Title", {.anchor = {0.5f, 1.0f}, .position = {0, -90}, .size = {900, 100}},
+        &DialogText(face, "Title", {.anchor = {0.5f, 1.0f}, .position = {0, -90}, .size = {1040, 100}},
                     kTitleSize, palette::kYellow, engine::FontStyle::Pixel);
 
     RectTransform& picture = ui::Element(

@@ -29,16 +29,22 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr Vec2 kHeroCardSize{380.0f, 500.0f};
+constexpr float kCardMargin = 30.0f;
+constexpr float kNameSize = 60.0f;
+constexpr float kPriceSize = 52.0f;
+constexpr float kLockSize = 128.0f;
+constexpr Vec2 kHeroCardSize{380.0f, 480.0f};
 constexpr float kHeroCardSpacing = 430.0f;
 // Seven canvas units a texel: the portraits' pixels match the map pictures' five at the smaller
 // unselected scale.
 constexpr float kPortraitSize = 40.0f * 7.0f;
-constexpr Vec2 kMapCardSize{560.0f, 500.0f};
+constexpr Vec2 kMapCardSize{560.0f, 560.0f};
+constexpr float kMapLineWidth = 320.0f;
 constexpr float kMapCardSpacing = 620.0f;
 constexpr Vec2 kMapPictureSize{96.0f * 5.0f, 64.0f * 5.0f};
 constexpr float kUnselectedScale = 0.75f;
-constexpr Vec2 kUpgradeCardSize{330.0f, 250.0f};
+constexpr Vec2 kUpgradeCardSize{380.0f, 240.0f};
+constexpr float kUpgradeNameSize = 36.0f;
 constexpr float kUpgradeCardGap = 30.0f;
 constexpr float kSymbolSize = 16.0f * 6.0f;
 constexpr float kCardTexel = 6.0f;
@@ -73,18 +79,25 @@ engine::Button& CardFace(RectTransform& card, engine::Color color) {
     return card.gameObject().AddComponent<engine::Button>();
 }
 
-// A coin and the price beside it, centred as a pair under the card's picture.
-engine::Text& PriceDisplay(Transform& parent, const std::string& name, float y, float size) {
-    RectTransform& group =
-        ui::Element(parent, name, {.anchor = {0.5f, 0.0f}, .position = {0, y}, .size = {300, size * 1.3f}});
-    Picture(group.transform(), "Coin", {.anchor = {0.0f, 0.5f}, .size = {size * 1.2f, size * 1.2f}},
-            MenuIcon(MenuIconId::COIN));
-    return CardLabel(group.transform(), "PriceText",
-                     {.anchor = {0.0f, 0.5f},
-                      .pivot = {0.0f, 0.5f},
-                      .position = {size * 0.9f, 0},
-                      .size = {240, size * 1.3f}},
-                     size, palette::kYellow, engine::TextAnchor::MiddleLeft);
+// A symbol at the left end of a line `width` wide and a label centred in the rest, `y` above the
+// card's bottom: the price beside a coin, the highscore beside a crown.
+struct SymbolLineParts {
+    engine::GameObject& line;
+    engine::Image& symbol;
+    engine::Text& label;
+};
+
+SymbolLineParts SymbolLine(Transform& card, const std::string& name, float y, float width,
+                           const engine::Sprite& symbol, const std::string& labelName) {
+    const float size = kPriceSize;
+    RectTransform& line =
+        ui::Element(card, name, {.anchor = {0.5f, 0.0f}, .position = {0, y}, .size = {width, size * 1.3f}});
+    const float symbolSize = size * 1.2f;
+    engine::Image& image =
+        Picture(line.transform(), "Symbol",
+                {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {symbolSize, symbolSize}}, symbol);
+    RectTransform& label = ui::Filled(line.transform(), labelName).Stretch(symbolSize, 0.0f, 0.0f, 0.0f);
+    return {line.gameObject(), image, ui::AddText(label.gameObject(), "", Style(size, palette::kYellow))};
 }
 
 void SetCarousel(engine::SnapCarousel& carousel, float spacing) {
@@ -100,20 +113,23 @@ void AddHeroCard(Transform& content, HeroId id) {
     controller.id = id;
     controller.cardButton = &CardFace(card, palette::kIndigo);
     Transform& face = card.transform();
-    controller.heroImage = &Picture(face, "HeroImage",
+    const ui::Place picture{.anchor = {0.5f, 1.0f},
+                            .pivot = {0.5f, 1.0f},
+                            .position = {0, -kCardMargin},
+                            .size = {kPortraitSize, kPortraitSize}};
+    controller.heroImage = &Picture(face, "HeroImage", picture, HeroPortrait(id));
+    controller.lockImage = &Picture(face, "Lock",
                                     {.anchor = {0.5f, 1.0f},
-                                     .pivot = {0.5f, 1.0f},
-                                     .position = {0, -30},
-                                     .size = {kPortraitSize, kPortraitSize}},
-                                    HeroPortrait(id));
-    controller.lockImage = &Picture(
-        face, "Lock", {.anchor = {0.5f, 1.0f}, .position = {0, -30 - kPortraitSize / 2}, .size = {128, 128}},
-        MenuIcon(MenuIconId::LOCK));
+                                     .position = {0, -kCardMargin - kPortraitSize * 0.6f},
+                                     .size = {kLockSize, kLockSize}},
+                                    MenuIcon(MenuIconId::LOCK));
     controller.nameText =
-        &CardLabel(face, "NameText", {.anchor = {0.5f, 0.0f}, .position = {0, 95}, .size = {340, 80}}, 60.0f,
-                   palette::kWhite);
-    controller.priceText = &PriceDisplay(face, "PriceDisplay", 95.0f, 52.0f);
-    controller.priceDisplay = &controller.priceText->transform().parent()->gameObject();
+        &CardLabel(face, "NameText", {.anchor = {0.5f, 0.0f}, .position = {0, 90}, .size = {340, 80}},
+                   kNameSize, palette::kWhite);
+    const SymbolLineParts price = SymbolLine(face, "PriceDisplay", 90.0f, kHeroCardSize.x - 2 * kCardMargin,
+                                             MenuIcon(MenuIconId::COIN), "PriceText");
+    controller.priceText = &price.label;
+    controller.priceDisplay = &price.line;
     for (int hero = 0; hero < kHeroIdCount; ++hero) {
         controller.heroSprites[static_cast<size_t>(hero)] = HeroPortrait(static_cast<HeroId>(hero));
     }
@@ -129,31 +145,33 @@ void AddMapCard(Transform& content, MapId id) {
     controller.id = id;
     controller.cardButton = &CardFace(card, palette::kIndigo);
     Transform& face = card.transform();
-    const ui::Place picturePlace{
-        .anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -40}, .size = kMapPictureSize};
-    controller.image = &Picture(face, "MapImage", picturePlace, MapPicture(id));
-    RectTransform& overlay = ui::Element(face, "LockedOverlay", picturePlace);
+    const ui::Place picture{.anchor = {0.5f, 1.0f},
+                            .pivot = {0.5f, 1.0f},
+                            .position = {0, -kCardMargin},
+                            .size = kMapPictureSize};
+    controller.image = &Picture(face, "MapImage", picture, MapPicture(id));
+    RectTransform& overlay = ui::Element(face, "LockedOverlay", picture);
     auto& shade =
         overlay.gameObject().AddComponent<engine::Image>(palette::WithAlpha(palette::kNight, 0.55f));
     shade.SetRaycastTarget(false);
     controller.lockedOverlay = &shade;
-    controller.nameText =
-        &CardLabel(face, "NameText", {.anchor = {0.5f, 1.0f}, .position = {0, -95}, .size = {460, 80}}, 56.0f,
-                   palette::kWhite);
-    controller.lockImage = &Picture(
-        face, "Lock",
-        {.anchor = {0.5f, 1.0f}, .position = {0, -40 - kMapPictureSize.y / 2 - 20}, .size = {128, 128}},
-        MenuIcon(MenuIconId::LOCK));
-    RectTransform& highscore =
-        ui::Element(face, "Highscore", {.anchor = {0.5f, 0.0f}, .position = {0, 75}, .size = {400, 80}});
-    controller.crownImage = &Picture(highscore.transform(), "Crown",
-                                     {.anchor = {0.0f, 0.5f}, .size = {72, 72}}, MenuIcon(MenuIconId::CROWN));
-    controller.highscoreText =
-        &CardLabel(highscore.transform(), "HighscoreText",
-                   {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {56, 0}, .size = {320, 80}},
-                   56.0f, palette::kYellow, engine::TextAnchor::MiddleLeft);
-    controller.priceText = &PriceDisplay(face, "PriceDisplay", 75.0f, 52.0f);
-    controller.priceDisplay = &controller.priceText->transform().parent()->gameObject();
+    controller.lockImage = &Picture(face, "Lock",
+                                    {.anchor = {0.5f, 1.0f},
+                                     .position = {0, -kCardMargin - kMapPictureSize.y / 2},
+                                     .size = {kLockSize, kLockSize}},
+                                    MenuIcon(MenuIconId::LOCK));
+    controller.nameText = &CardLabel(
+        face, "NameText",
+        {.anchor = {0.5f, 1.0f}, .position = {0, -kCardMargin - kMapPictureSize.y - 50}, .size = {480, 80}},
+        kNameSize, palette::kWhite);
+    const SymbolLineParts highscore =
+        SymbolLine(face, "Highscore", 60.0f, kMapLineWidth, MenuIcon(MenuIconId::CROWN), "HighscoreText");
+    controller.highscoreText = &highscore.label;
+    controller.crownImage = &highscore.symbol;
+    const SymbolLineParts price =
+        SymbolLine(face, "PriceDisplay", 60.0f, kMapLineWidth, MenuIcon(MenuIconId::COIN), "PriceText");
+    controller.priceText = &price.label;
+    controller.priceDisplay = &price.line;
     card.gameObject().SetActive(true);
 }
 
@@ -169,29 +187,32 @@ void AddUpgradeCard(Transform& row, UpgradeId id, float x) {
     controller.image = &Picture(face, "Symbol",
                                 {.anchor = {0.0f, 1.0f},
                                  .pivot = {0.0f, 1.0f},
-                                 .position = {24, -22},
+                                 .position = {kCardMargin - 4, -18},
                                  .size = {kSymbolSize, kSymbolSize}},
                                 UpgradeSymbol(id));
-    controller.nameText =
-        &CardLabel(face, "NameText",
-                   {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .position = {-22, -26}, .size = {190, 50}},
-                   40.0f, palette::kWhite, engine::TextAnchor::MiddleRight);
-    controller.levelText =
-        &CardLabel(face, "LevelText",
-                   {.anchor = {1.0f, 1.0f}, .pivot = {1.0f, 1.0f}, .position = {-22, -82}, .size = {190, 50}},
-                   40.0f, palette::kCyan, engine::TextAnchor::MiddleRight);
-    RectTransform& buy =
-        ui::Element(face, "BuyButton",
-                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 20}, .size = {290, 86}});
+    const float textLeft = kCardMargin + kSymbolSize + 8;
+    const float textWidth = kUpgradeCardSize.x - textLeft - kCardMargin;
+    controller.nameText = &CardLabel(
+        face, "NameText",
+        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {textLeft, -24}, .size = {textWidth, 56}},
+        kUpgradeNameSize, palette::kWhite, engine::TextAnchor::MiddleRight);
+    controller.levelText = &CardLabel(
+        face, "LevelText",
+        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {textLeft, -76}, .size = {textWidth, 56}},
+        kUpgradeNameSize, palette::kCyan, engine::TextAnchor::MiddleRight);
+    RectTransform& buy = ui::Element(face, "UpgradeBuyButton",
+                                     {.anchor = {0.5f, 0.0f},
+                                      .pivot = {0.5f, 0.0f},
+                                      .position = {0, 22},
+                                      .size = {kUpgradeCardSize.x - 2 * kCardMargin, 86}});
     ui::AddPanel(buy.gameObject(), {.color = palette::kWhite, .texel = kCardTexel});
     controller.buyButton = &buy.gameObject().AddComponent<engine::Button>();
-    RectTransform& price = ui::Element(buy.transform(), "Price", {.size = {250, 60}});
-    controller.coinImage = &Picture(price.transform(), "Coin", {.anchor = {0.0f, 0.5f}, .size = {52, 52}},
-                                    MenuIcon(MenuIconId::COIN));
-    auto& priceRect = ui::Element(price.transform(), "PriceText",
-                                  {.anchor = {1.0f, 0.5f}, .pivot = {1.0f, 0.5f}, .size = {200, 60}});
-    controller.priceText = &ui::AddText(priceRect.gameObject(), "",
-                                        Style(44.0f, palette::kNight, engine::TextAnchor::MiddleRight));
+    controller.coinImage =
+        &Picture(buy.transform(), "Coin",
+                 {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {14, 0}, .size = {56, 56}},
+                 MenuIcon(MenuIconId::COIN));
+    RectTransform& price = ui::Filled(buy.transform(), "PriceText").Stretch(76, 0, 14, 0);
+    controller.priceText = &ui::AddText(price.gameObject(), "", Style(44.0f, palette::kNight));
     auto& sound = card.gameObject().AddComponent<engine::AudioSource>();
     sound.SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/upgrade"));
     controller.upgradeSound = &sound;
