@@ -2,6 +2,7 @@
 
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/SplashScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
 namespace quorvale {
@@ -9,6 +10,7 @@ namespace quorvale {
 void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
     RegisterSurvivalMode();
+    scenes.Register(kSplashSceneName, BuildSplashScene);
     scenes.Register(kLevelSceneName, BuildLevelScene);
 }
 
