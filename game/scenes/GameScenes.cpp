@@ -2,6 +2,7 @@
 
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
@@ -11,6 +12,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
     RegisterSurvivalMode();
     scenes.Register(kSplashSceneName, BuildSplashScene);
+    scenes.Register(kMenuSceneName, BuildMenuScene);
     scenes.Register(kLevelSceneName, BuildLevelScene);
 }
 
