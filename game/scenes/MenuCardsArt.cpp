@@ -34,11 +34,11 @@ engine::Sprite MapPicture(MapId id) {
 }
 
 engine::Sprite MenuIcon(MenuIconId id) {
-    return Frame("Textures/menu_icons", static_cast<int>(id), kIconTexels, kIconTexels);
+    return Frame("Textures/menu_card_icons", static_cast<int>(id), kIconTexels, kIconTexels);
 }
 
 engine::Sprite UpgradeSymbol(UpgradeId id) {
-    return Frame("Textures/menu_icons", kFirstUpgradeSymbolFrame + static_cast<int>(id), kIconTexels,
+    return Frame("Textures/menu_card_icons", kFirstUpgradeSymbolFrame + static_cast<int>(id), kIconTexels,
                  kIconTexels);
 }
 

@@ -8,7 +8,7 @@
 namespace quorvale {
 
 // The pictures of the menu's cards and of the buy dialog, cut from their sheets under
-// Textures/menu_*.
+// Textures/menu_heroes, menu_maps and menu_card_icons.
 enum class MenuIconId { COIN = 0, MORE_COINS = 1, LOCK = 2, CROWN = 3 };
 
 engine::Sprite HeroPortrait(HeroId id);
