@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menu/MenuText.h"
 #include "game/menu/SceneTransition.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/common/Loc.h"
 
 #include <utility>
-#include <vector>
 
 namespace quorvale {
 
@@ -95,33 +95,6 @@ void BuyDialogController::BindBuyButton(std::function<void()> listener) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener(*this, std::move(listener));
     }
-}
-
-std::string FillPlaceholders(std::string_view format, std::initializer_list<std::string_view> values) {
-    const std::vector<std::string_view> list(values);
-    std::string result;
-    result.reserve(format.size());
-    size_t i = 0;
-    while (i < format.size()) {
-        const size_t close = format.find('}', i);
-        if (format[i] == '{' && close != std::string_view::npos && close > i + 1) {
-            const std::string_view digits = format.substr(i + 1, close - i - 1);
-            bool numeric = true;
-            size_t index = 0;
-            for (char c : digits) {
-                numeric = numeric && c >= '0' && c <= '9';
-                index = index * 10 + static_cast<size_t>(c - '0');
-            }
-            if (numeric && index < list.size()) {
-                result += list[index];
-                i = close + 1;
-                continue;
-            }
-        }
-        result += format[i];
-        ++i;
-    }
-    return result;
 }
 
 } // namespace quorvale

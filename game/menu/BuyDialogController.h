@@ -6,9 +6,7 @@
 #include "game/menu/PurchaseType.h"
 
 #include <functional>
-#include <initializer_list>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class Image;
@@ -46,9 +44,5 @@ private:
     void OnGetCoinsButton();
     void BindBuyButton(std::function<void()> listener);
 };
-
-// The localised text with "{0}", "{1}", ... replaced by the values in order, in one pass, so a
-// value that itself reads like a placeholder stays as it is.
-std::string FillPlaceholders(std::string_view format, std::initializer_list<std::string_view> values);
 
 } // namespace quorvale

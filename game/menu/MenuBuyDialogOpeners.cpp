@@ -1,5 +1,6 @@
 #include "game/menu/BuyDialogController.h"
 #include "game/menu/MenuDialogsController.h"
+#include "game/menu/MenuText.h"
 
 #include "game/heroes/HeroSpecification.h"
 #include "game/heroes/MapSpecification.h"

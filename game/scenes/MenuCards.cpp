@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SnapCarousel.h"
 #include "engine/ui/Text.h"
 #include "game/core/HeroId.h"
 #include "game/core/MapId.h"
@@ -18,6 +17,7 @@
 #include "game/menu/MapCardController.h"
 #include "game/menu/UpgradeCardController.h"
 #include "game/scenes/MenuCardsArt.h"
+#include "game/scenes/MenuLayout.h"
 #include "game/ui/common/UiKit.h"
 
 #include <string>
@@ -29,25 +29,19 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-constexpr float kCardMargin = 30.0f;
-constexpr float kNameSize = 60.0f;
-constexpr float kPriceSize = 52.0f;
-constexpr float kLockSize = 128.0f;
-constexpr Vec2 kHeroCardSize{380.0f, 480.0f};
-constexpr float kHeroCardSpacing = 430.0f;
-// Seven canvas units a texel: the portraits' pixels match the map pictures' five at the smaller
-// unselected scale.
-constexpr float kPortraitSize = 40.0f * 7.0f;
-constexpr Vec2 kMapCardSize{560.0f, 560.0f};
-constexpr float kMapLineWidth = 320.0f;
-constexpr float kMapCardSpacing = 620.0f;
-constexpr Vec2 kMapPictureSize{96.0f * 5.0f, 64.0f * 5.0f};
-constexpr float kUnselectedScale = 0.75f;
-constexpr Vec2 kUpgradeCardSize{380.0f, 240.0f};
-constexpr float kUpgradeNameSize = 36.0f;
-constexpr float kUpgradeCardGap = 30.0f;
-constexpr float kSymbolSize = 16.0f * 6.0f;
+constexpr float kCardMargin = 24.0f;
 constexpr float kCardTexel = 6.0f;
+constexpr float kNameSize = 52.0f;
+constexpr float kPriceSize = 46.0f;
+constexpr float kLockSize = 112.0f;
+// Six canvas units a texel for the portraits, five for the map pictures and four for the upgrade
+// symbols: the larger the card, the finer its picture.
+constexpr float kPortraitSize = 40.0f * 6.0f;
+constexpr Vec2 kMapPictureSize{96.0f * 5.0f, 64.0f * 5.0f};
+constexpr float kMapLineWidth = 320.0f;
+constexpr float kSymbolSize = 16.0f * 4.0f;
+constexpr float kUpgradeTextSize = 36.0f;
+constexpr Vec2 kUpgradeButtonSize{kUpgradeCardSize.x - 2 * kCardMargin, 72.0f};
 
 ui::TextStyle Style(float size, engine::Color color,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
@@ -89,7 +83,7 @@ struct SymbolLineParts {
 
 SymbolLineParts SymbolLine(Transform& card, const std::string& name, float y, float width,
                            const engine::Sprite& symbol, const std::string& labelName) {
-    const float size = kPriceSize;
+    constexpr float size = kPriceSize;
     RectTransform& line =
         ui::Element(card, name, {.anchor = {0.5f, 0.0f}, .position = {0, y}, .size = {width, size * 1.3f}});
     const float symbolSize = size * 1.2f;
@@ -98,11 +92,6 @@ SymbolLineParts SymbolLine(Transform& card, const std::string& name, float y, fl
                 {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {symbolSize, symbolSize}}, symbol);
     RectTransform& label = ui::Filled(line.transform(), labelName).Stretch(symbolSize, 0.0f, 0.0f, 0.0f);
     return {line.gameObject(), image, ui::AddText(label.gameObject(), "", Style(size, palette::kYellow))};
-}
-
-void SetCarousel(engine::SnapCarousel& carousel, float spacing) {
-    carousel.SetSpacing(spacing);
-    carousel.SetUnselectedScale(kUnselectedScale);
 }
 
 void AddHeroCard(Transform& content, HeroId id) {
@@ -122,12 +111,13 @@ void AddHeroCard(Transform& content, HeroId id) {
                                     {.anchor = {0.5f, 1.0f},
                                      .position = {0, -kCardMargin - kPortraitSize * 0.6f},
                                      .size = {kLockSize, kLockSize}},
-                                    MenuIcon(MenuIconId::LOCK));
-    controller.nameText =
-        &CardLabel(face, "NameText", {.anchor = {0.5f, 0.0f}, .position = {0, 90}, .size = {340, 80}},
-                   kNameSize, palette::kWhite);
-    const SymbolLineParts price = SymbolLine(face, "PriceDisplay", 90.0f, kHeroCardSize.x - 2 * kCardMargin,
-                                             MenuIcon(MenuIconId::COIN), "PriceText");
+                                    CardIcon(CardIconId::LOCK));
+    const float lineY = (kHeroCardSize.y - kCardMargin - kPortraitSize) / 2.0f;
+    controller.nameText = &CardLabel(
+        face, "NameText", {.anchor = {0.5f, 0.0f}, .position = {0, lineY}, .size = {kHeroCardSize.x, 70}},
+        kNameSize, palette::kWhite);
+    const SymbolLineParts price = SymbolLine(face, "PriceDisplay", lineY, kHeroCardSize.x - 2 * kCardMargin,
+                                             CardIcon(CardIconId::COIN), "PriceText");
     controller.priceText = &price.label;
     controller.priceDisplay = &price.line;
     for (int hero = 0; hero < kHeroIdCount; ++hero) {
@@ -159,60 +149,58 @@ void AddMapCard(Transform& content, MapId id) {
                                     {.anchor = {0.5f, 1.0f},
                                      .position = {0, -kCardMargin - kMapPictureSize.y / 2},
                                      .size = {kLockSize, kLockSize}},
-                                    MenuIcon(MenuIconId::LOCK));
-    controller.nameText = &CardLabel(
-        face, "NameText",
-        {.anchor = {0.5f, 1.0f}, .position = {0, -kCardMargin - kMapPictureSize.y - 50}, .size = {480, 80}},
-        kNameSize, palette::kWhite);
-    const SymbolLineParts highscore =
-        SymbolLine(face, "Highscore", 60.0f, kMapLineWidth, MenuIcon(MenuIconId::CROWN), "HighscoreText");
+                                    CardIcon(CardIconId::LOCK));
+    const float below = kMapCardSize.y - kCardMargin - kMapPictureSize.y;
+    controller.nameText =
+        &CardLabel(face, "NameText",
+                   {.anchor = {0.5f, 0.0f}, .position = {0, below * 0.7f}, .size = {kMapPictureSize.x, 64}},
+                   kNameSize, palette::kWhite);
+    const SymbolLineParts highscore = SymbolLine(face, "Highscore", below * 0.28f, kMapLineWidth,
+                                                 CardIcon(CardIconId::CROWN), "HighscoreText");
     controller.highscoreText = &highscore.label;
     controller.crownImage = &highscore.symbol;
-    const SymbolLineParts price =
-        SymbolLine(face, "PriceDisplay", 60.0f, kMapLineWidth, MenuIcon(MenuIconId::COIN), "PriceText");
+    const SymbolLineParts price = SymbolLine(face, "PriceDisplay", below * 0.28f, kMapLineWidth,
+                                             CardIcon(CardIconId::COIN), "PriceText");
     controller.priceText = &price.label;
     controller.priceDisplay = &price.line;
     card.gameObject().SetActive(true);
 }
 
-void AddUpgradeCard(Transform& row, UpgradeId id, float x) {
+void AddUpgradeCard(Transform& row, UpgradeId id, Vec2 position) {
     const std::string name(ToString(id));
     RectTransform& card =
-        ui::Element(row, "UpgradeCard" + name, {.position = {x, 0}, .size = kUpgradeCardSize});
+        ui::Element(row, "UpgradeCard" + name, {.position = position, .size = kUpgradeCardSize});
     card.gameObject().SetActive(false);
     auto& controller = card.gameObject().AddComponent<UpgradeCardController>();
     controller.id = id;
     controller.cardButton = &CardFace(card, palette::kIndigo);
     Transform& face = card.transform();
-    controller.image = &Picture(face, "Symbol",
-                                {.anchor = {0.0f, 1.0f},
-                                 .pivot = {0.0f, 1.0f},
-                                 .position = {kCardMargin - 4, -18},
-                                 .size = {kSymbolSize, kSymbolSize}},
-                                UpgradeSymbol(id));
-    const float textLeft = kCardMargin + kSymbolSize + 8;
-    const float textWidth = kUpgradeCardSize.x - textLeft - kCardMargin;
     controller.nameText = &CardLabel(
         face, "NameText",
-        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {textLeft, -24}, .size = {textWidth, 56}},
-        kUpgradeNameSize, palette::kWhite, engine::TextAnchor::MiddleRight);
-    controller.levelText = &CardLabel(
-        face, "LevelText",
-        {.anchor = {0.0f, 1.0f}, .pivot = {0.0f, 1.0f}, .position = {textLeft, -76}, .size = {textWidth, 56}},
-        kUpgradeNameSize, palette::kCyan, engine::TextAnchor::MiddleRight);
+        {.anchor = {0.5f, 1.0f}, .position = {0, -kCardMargin - 14}, .size = {kUpgradeCardSize.x, 48}},
+        kUpgradeTextSize, palette::kWhite);
+    const float middle = kCardMargin + kUpgradeButtonSize.y +
+                         (kUpgradeCardSize.y - 2 * kCardMargin - 28 - kUpgradeButtonSize.y) / 2;
+    controller.image =
+        &Picture(face, "Symbol",
+                 {.anchor = {0.5f, 0.0f}, .position = {-50, middle}, .size = {kSymbolSize, kSymbolSize}},
+                 UpgradeSymbol(id));
+    controller.levelText =
+        &CardLabel(face, "LevelText", {.anchor = {0.5f, 0.0f}, .position = {40, middle}, .size = {120, 48}},
+                   kUpgradeTextSize, palette::kCyan);
     RectTransform& buy = ui::Element(face, "UpgradeBuyButton",
                                      {.anchor = {0.5f, 0.0f},
                                       .pivot = {0.5f, 0.0f},
-                                      .position = {0, 22},
-                                      .size = {kUpgradeCardSize.x - 2 * kCardMargin, 86}});
+                                      .position = {0, kCardMargin - 8},
+                                      .size = kUpgradeButtonSize});
     ui::AddPanel(buy.gameObject(), {.color = palette::kWhite, .texel = kCardTexel});
     controller.buyButton = &buy.gameObject().AddComponent<engine::Button>();
     controller.coinImage =
         &Picture(buy.transform(), "Coin",
-                 {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {14, 0}, .size = {56, 56}},
-                 MenuIcon(MenuIconId::COIN));
-    RectTransform& price = ui::Filled(buy.transform(), "PriceText").Stretch(76, 0, 14, 0);
-    controller.priceText = &ui::AddText(price.gameObject(), "", Style(44.0f, palette::kNight));
+                 {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {12, 0}, .size = {44, 44}},
+                 CardIcon(CardIconId::COIN));
+    RectTransform& price = ui::Filled(buy.transform(), "PriceText").Stretch(56, 0, 10, 0);
+    controller.priceText = &ui::AddText(price.gameObject(), "", Style(kUpgradeTextSize, palette::kNight));
     auto& sound = card.gameObject().AddComponent<engine::AudioSource>();
     sound.SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/upgrade"));
     controller.upgradeSound = &sound;
@@ -221,27 +209,21 @@ void AddUpgradeCard(Transform& row, UpgradeId id, float x) {
 
 } // namespace
 
-void AddHeroCards(engine::SnapCarousel& carousel) {
-    SetCarousel(carousel, kHeroCardSpacing);
+void AddHeroCards(Transform& content) {
     for (int hero = 0; hero < kHeroIdCount; ++hero) {
-        AddHeroCard(carousel.content()->transform(), static_cast<HeroId>(hero));
+        AddHeroCard(content, static_cast<HeroId>(hero));
     }
-    carousel.SetContent(carousel.content());
 }
 
-void AddMapCards(engine::SnapCarousel& carousel) {
-    SetCarousel(carousel, kMapCardSpacing);
+void AddMapCards(Transform& content) {
     for (int map = 0; map < kMapIdCount; ++map) {
-        AddMapCard(carousel.content()->transform(), static_cast<MapId>(map));
+        AddMapCard(content, static_cast<MapId>(map));
     }
-    carousel.SetContent(carousel.content());
 }
 
-void AddUpgradeCards(engine::Transform& row) {
-    const float step = kUpgradeCardSize.x + kUpgradeCardGap;
-    const float first = -step * static_cast<float>(kUpgradeIdCount - 1) / 2.0f;
+void AddUpgradeCards(Transform& row) {
     for (int upgrade = 0; upgrade < kUpgradeIdCount; ++upgrade) {
-        AddUpgradeCard(row, static_cast<UpgradeId>(upgrade), first + step * static_cast<float>(upgrade));
+        AddUpgradeCard(row, static_cast<UpgradeId>(upgrade), UpgradeCardPosition(upgrade));
     }
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
 namespace engine {
-class SnapCarousel;
 class Transform;
-} // namespace engine
+}
 
 namespace quorvale {
 
-// The menu's cards. Each carousel gets one card per hero or map in enumeration order, so a card's
-// index in the carousel is its id, and the carousel's spacing fits the cards.
-void AddHeroCards(engine::SnapCarousel& carousel);
-void AddMapCards(engine::SnapCarousel& carousel);
-// The four upgrade cards of the centred hero, side by side across `row`.
+// The menu's cards, in the sizes the menu layout gives them. A carousel's content gets one card per
+// hero or map in enumeration order, so a card's index in its carousel is its id.
+void AddHeroCards(engine::Transform& content);
+void AddMapCards(engine::Transform& content);
+// The four upgrade cards of the centred hero, side by side across their row.
 void AddUpgradeCards(engine::Transform& row);
 
 } // namespace quorvale

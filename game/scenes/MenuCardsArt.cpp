@@ -33,7 +33,7 @@ engine::Sprite MapPicture(MapId id) {
     return Frame("Textures/menu_maps", static_cast<int>(id), 96, 64);
 }
 
-engine::Sprite MenuIcon(MenuIconId id) {
+engine::Sprite CardIcon(CardIconId id) {
     return Frame("Textures/menu_card_icons", static_cast<int>(id), kIconTexels, kIconTexels);
 }
 

@@ -7,14 +7,14 @@
 
 namespace quorvale {
 
-// The pictures of the menu's cards and of the buy dialog, cut from their sheets under
+// The pictures of the menu's cards and of the buy dialog, cut from their sheets
 // Textures/menu_heroes, menu_maps and menu_card_icons.
-enum class MenuIconId { COIN = 0, MORE_COINS = 1, LOCK = 2, CROWN = 3 };
+enum class CardIconId { COIN = 0, MORE_COINS = 1, LOCK = 2, CROWN = 3 };
 
 engine::Sprite HeroPortrait(HeroId id);
 engine::Sprite OrmundLynxPortrait();
 engine::Sprite MapPicture(MapId id);
-engine::Sprite MenuIcon(MenuIconId id);
+engine::Sprite CardIcon(CardIconId id);
 engine::Sprite UpgradeSymbol(UpgradeId id);
 
 } // namespace quorvale

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/heroes/HeroSpecification.h"
 #include "game/menu/HeroCardController.h"
+#include "game/menu/MenuText.h"
 #include "game/menu/SceneTransition.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(BuyDialogOffer, OpeningAgainAfterTheShopOfferShowsThePriceAsDesigned) {
     // The buy button tries the purchase again rather than leaving for the shop.
     TapBuy();
     EXPECT_TRUE(Shown("BuyDialog"));
-    EXPECT_EQ(app.scenes().active().name(), kScene);
+    EXPECT_EQ(app.scenes().active().name(), kMenuSceneName);
     EXPECT_EQ(Price().text(), "GET COINS");
 }
 
