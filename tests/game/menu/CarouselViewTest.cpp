@@ -1,3 +1,4 @@
+#include "game/menu/CarouselView.h"
 #include "engine/app/Application.h"
 #include "engine/app/Backends.h"
 #include "engine/input/Input.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/menu/CarouselView.h"
 #include "game/ui/common/UiKit.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,8 @@ class CarouselViewTest : public ::testing::Test {
 protected:
     void Build(int pageCount) {
         app.scenes().Register("Pager", [this, pageCount](engine::Scene& scene) {
-            engine::Transform& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
+            engine::Transform& canvas =
+                scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>().transform();
             engine::RectTransform& window = ui::Element(canvas, "Window", {.size = {kWide, 400}});
             auto& view = window.gameObject().AddComponent<CarouselView>();
             view.window = &window.gameObject();

@@ -1,7 +1,7 @@
-#include "engine/scene/Scene.h"
-#include "game/menu/MenuSceneFixture.h"
-#include "game/heroes/HeroSpecification.h"
 #include "game/menu/Quests.h"
+#include "engine/scene/Scene.h"
+#include "game/heroes/HeroSpecification.h"
+#include "game/menu/MenuSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,9 @@ protected:
 TEST_F(QuestsTest, ANewPlayerIsShownTheNextHeroTheCheapestUpgradeAndAFirstScore) {
     OpenReturningPlayer();
     OpenQuests();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"UNLOCK SKYE | 3,000 / 100,000", "HEALTH TO LV. 2 | 2,000 / 2,000",
-                                                "SCORE 500 ON GRASSLAND | 0 / 500"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"UNLOCK SKYE | 3,000 / 100,000", "HEALTH TO LV. 2 | 2,000 / 2,000",
+                                        "SCORE 500 ON GRASSLAND | 0 / 500"}));
     EXPECT_FALSE(Shown("QuestsDone"));
 }
 
@@ -44,8 +45,9 @@ TEST_F(QuestsTest, TheListMovesOnWithTheProgressEachTimeItOpens) {
     UserData::Get().UpdateMapScore(MapId::GRASSLAND, 700);
     UserData::Get().SaveHeroUnlocked(HeroId::SKYE, true);
     OpenQuests();
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"UNLOCK TOM | 3,000 / 200,000", "STRENGTH TO LV. 2 | 2,000 / 2,000",
-                                                "SCORE 1,000 ON GRASSLAND | 700 / 1,000"}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"UNLOCK TOM | 3,000 / 200,000", "STRENGTH TO LV. 2 | 2,000 / 2,000",
+                                        "SCORE 1,000 ON GRASSLAND | 700 / 1,000"}));
 }
 
 TEST_F(QuestsTest, TheTestMapIsAGoalOnlyOutsideARelease) {

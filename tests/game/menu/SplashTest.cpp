@@ -1,8 +1,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UiGroup.h"
-#include "game/menu/SplashManager.h"
 #include "game/menu/MenuSceneFixture.h"
+#include "game/menu/SplashManager.h"
 #include "game/scenes/SplashScene.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@ namespace {
 
 class SplashTest : public MenuSceneFixture {
 protected:
-    float AlphaOf(const char* logo) { return std::clamp(Find(logo)->GetComponent<engine::UiGroup>()->alpha(), 0.0f, 1.0f); }
+    float AlphaOf(const char* logo) {
+        return std::clamp(Find(logo)->GetComponent<engine::UiGroup>()->alpha(), 0.0f, 1.0f);
+    }
 };
 
 TEST(SplashVersion, ReadsAsABeta) {
