@@ -55,6 +55,8 @@ TEST_P(MenuGolden, SplashWithTheGamesLogo) {
 TEST_P(MenuGolden, SettingsDialog) {
     OpenReturningPlayer();
     UserData::Get().SaveSwapControls(true);
+    // The cards behind the dim have pictures of their own.
+    Find("MapSection")->SetActive(false);
     Tap("SettingsButton");
     StepSeconds(0.5f);
     ExpectGolden("settings");
