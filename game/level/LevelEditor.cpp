@@ -23,10 +23,12 @@
 #include "game/persistence/UserData.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace quorvale {
 namespace {
@@ -37,11 +39,16 @@ using engine::MouseButton;
 constexpr int kTileBrushPageStep = 10;
 constexpr int kLastCreatureId = kCreatureIdCount - 1;
 
-constexpr engine::Color kGridColor{1.0f, 1.0f, 1.0f, 0.18f};
+constexpr engine::Color kGridColor{1.0f, 1.0f, 1.0f, 0.14f};
 constexpr engine::Color kLevelEdgeColor{1.0f, 1.0f, 1.0f, 0.5f};
 constexpr engine::Color kHoveredCellColor{1.0f, 0.95f, 0.2f, 0.9f};
 constexpr float kGridLinePixels = 1.0f;
 constexpr float kHoveredCellLinePixels = 3.0f;
+
+// Held in this frame; a click that went down and up within one frame counts too.
+bool Pressed(MouseButton button) {
+    return engine::Input::GetMouseButton(button) || engine::Input::GetMouseButtonDown(button);
+}
 
 std::optional<std::string> FileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -155,9 +162,9 @@ void LevelEditor::ProcessInput() {
         return;
     }
 
-    const bool left = engine::Input::GetMouseButton(MouseButton::Left);
-    const bool right = engine::Input::GetMouseButton(MouseButton::Right);
-    const bool middle = engine::Input::GetMouseButton(MouseButton::Middle);
+    const bool left = Pressed(MouseButton::Left);
+    const bool right = Pressed(MouseButton::Right);
+    const bool middle = Pressed(MouseButton::Middle);
     if (!left && !right && !middle) {
         return;
     }
@@ -213,8 +220,12 @@ void LevelEditor::Save() {
     const std::string path = LevelFiles::GetSavePath(level.GetLevelName(), Features::Get());
     const SerializableLevelData data = level.GenerateLevelData();
     if (FileText(path) == LevelDocument::Write(data)) {
+        // The file itself, not the links of the build tree that lead to it.
+        std::error_code ignored;
+        const std::filesystem::path file = std::filesystem::weakly_canonical(path, ignored);
         ShowStatus("Saved " + std::to_string(data.tiles.size()) + " tiles, " +
-                   std::to_string(data.creatures.size()) + " creatures to " + path);
+                   std::to_string(data.creatures.size()) + " creatures to " +
+                   (file.empty() ? path : file.string()));
     } else {
         ShowStatus("Could not save " + path);
     }

@@ -20,26 +20,40 @@ using engine::Vec2;
 
 // Over the level's HUD, so that the designer always sees the brushes.
 constexpr int kEditorSortingOrder = 20;
-constexpr Vec2 kPanelSize{620.0f, 420.0f};
-constexpr Vec2 kPanelPosition{40.0f, 40.0f};
-constexpr float kPicture = 128.0f;
-constexpr float kPadding = 28.0f;
+// Below the score and the hearts, above the joystick's usual place.
+constexpr Vec2 kPanelSize{600.0f, 330.0f};
+constexpr Vec2 kPanelPosition{40.0f, -250.0f};
+constexpr float kPicture = 112.0f;
+constexpr float kPadding = 20.0f;
 constexpr float kFontSize = 36.0f;
-constexpr Vec2 kKeysSize{1240.0f, 820.0f};
+constexpr Vec2 kKeysSize{1200.0f, 640.0f};
+constexpr float kKeysColumn = 360.0f;
 
-constexpr const char* kKeys = "LEVEL EDITOR\n"
-                              "left mouse    delete the first tile, then the creature\n"
-                              "right mouse   paint the tile brush\n"
-                              "middle mouse  place the creature brush\n"
-                              "Right / Left  tile brush +1 / -1\n"
-                              "Page Up/Down  tile brush +10 / -10\n"
-                              "P / O         creature brush next / back\n"
-                              "Up            save the level\n"
-                              "Down          reload the saved level\n"
-                              "C             clear the level (the hero stays)\n"
-                              "Tab           edit the next map\n"
-                              "G             grid on and off\n"
-                              "F1            these keys";
+// The keys and buttons of the editor, and what each does, line by line.
+constexpr const char* kKeys = "Left mouse\n"
+                              "Right mouse\n"
+                              "Middle mouse\n"
+                              "Right / Left\n"
+                              "Page Up / Down\n"
+                              "P / O\n"
+                              "Up\n"
+                              "Down\n"
+                              "C\n"
+                              "Tab\n"
+                              "G\n"
+                              "F1";
+constexpr const char* kKeyActions = "delete the cell's first tile, then its creature\n"
+                                    "paint the tile brush\n"
+                                    "place the creature brush\n"
+                                    "tile brush +1 / -1\n"
+                                    "tile brush +10 / -10\n"
+                                    "creature brush next / back\n"
+                                    "save the level\n"
+                                    "reload the saved level\n"
+                                    "clear the level (the hero stays)\n"
+                                    "edit the next map\n"
+                                    "grid on and off\n"
+                                    "show and hide these keys";
 
 ui::TextStyle Style(engine::TextAnchor alignment, engine::Color color = palette::kWhite) {
     ui::TextStyle style;
@@ -72,7 +86,7 @@ engine::Image& PictureRow(Transform& panel, const char* name, int row, engine::T
 
 LevelEditorPanel& AddPanel(Transform& canvas, engine::Image*& tileBrushImage) {
     RectTransform& root =
-        ui::Element(canvas, "LevelEditorPanel", {{0.0f, 0.5f}, {0.0f, 0.5f}, kPanelPosition, kPanelSize});
+        ui::Element(canvas, "LevelEditorPanel", {{0.0f, 1.0f}, {0.0f, 1.0f}, kPanelPosition, kPanelSize});
     ui::AddPanel(root.gameObject(), {palette::kIndigo}).SetRaycastTarget(false);
     auto& panel = root.gameObject().AddComponent<LevelEditorPanel>();
 
@@ -83,9 +97,9 @@ LevelEditorPanel& AddPanel(Transform& canvas, engine::Image*& tileBrushImage) {
     panel.tileText = *tileText;
     panel.creatureText = *creatureText;
 
-    RectTransform& hint =
-        ui::Element(root.transform(), "KeysHint",
-                    {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPadding}, {kPanelSize.x - kPadding * 2, 60.0f}});
+    RectTransform& hint = ui::Element(
+        root.transform(), "KeysHint",
+        {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPadding / 2.0f}, {kPanelSize.x - kPadding * 2, 50.0f}});
     ui::AddText(hint.gameObject(), "F1 keys", Style(engine::TextAnchor::MiddleLeft, palette::kSilver));
 
     RectTransform& status = ui::Element(canvas, "LevelEditorStatus",
@@ -95,8 +109,19 @@ LevelEditorPanel& AddPanel(Transform& canvas, engine::Image*& tileBrushImage) {
 
     RectTransform& keys = ui::Element(canvas, "LevelEditorKeys", {{0.5f, 0.5f}, {0.5f, 0.5f}, {}, kKeysSize});
     ui::AddPanel(keys.gameObject(), {palette::kNight}).SetRaycastTarget(false);
-    RectTransform& list = ui::Filled(keys.transform(), "List", kPadding * 2.0f);
-    ui::AddText(list.gameObject(), kKeys, Style(engine::TextAnchor::UpperLeft));
+    RectTransform& title =
+        ui::Element(keys.transform(), "Title",
+                    {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kPadding * 2.0f}, {kKeysSize.x, 50.0f}});
+    ui::AddText(title.gameObject(), "LEVEL EDITOR",
+                Style(engine::TextAnchor::MiddleCenter, palette::kYellow));
+    const float top = -kPadding * 2.0f - 80.0f;
+    const Vec2 column{kKeysSize.x - kPadding * 4.0f, kKeysSize.y - 200.0f};
+    RectTransform& names =
+        ui::Element(keys.transform(), "Keys", {{0.0f, 1.0f}, {0.0f, 1.0f}, {kPadding * 2.0f, top}, column});
+    ui::AddText(names.gameObject(), kKeys, Style(engine::TextAnchor::UpperLeft, palette::kSky));
+    RectTransform& actions =
+        ui::Element(keys.transform(), "Actions", {{0.0f, 1.0f}, {0.0f, 1.0f}, {kKeysColumn, top}, column});
+    ui::AddText(actions.gameObject(), kKeyActions, Style(engine::TextAnchor::UpperLeft));
     keys.gameObject().SetActive(false);
     panel.keysList = keys.gameObject();
     return panel;

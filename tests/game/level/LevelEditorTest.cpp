@@ -82,8 +82,8 @@ protected:
         engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseDown, ScreenPoint(world), button));
     }
 
-    void Lift(MouseButton button) {
-        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, {}, button));
+    void Lift(MouseButton button, Vec2 world) {
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, ScreenPoint(world), button));
     }
 
     int TilesAt(int x, int y) {
@@ -178,7 +178,7 @@ TEST_F(LevelEditorTest, TheTileBrushReachesIdsWithoutARowWhichPlaceNothing) {
     app.Step();
     EXPECT_EQ(Count("No tile data defined for id: -1"), 1);
     EXPECT_EQ(level().tilesManager->tiles.size(), 0u);
-    Lift(MouseButton::Right);
+    Lift(MouseButton::Right, {4, 4});
 
     for (int i = 0; i < 7; ++i) {
         Press(Key::PageUp);
@@ -205,6 +205,14 @@ TEST_F(LevelEditorTest, HoldingRightOrMiddleOverACellAddsOnce) {
     EXPECT_EQ(Count("Creature added!"), creaturesAdded + 1);
     ASSERT_NE(creatures().GetAtPositionOrNull(2, 4), nullptr);
     EXPECT_EQ(creatures().GetAtPositionOrNull(2, 4)->serializable, Record(CreatureId::CHEST, 2, 4));
+}
+
+TEST_F(LevelEditorTest, AClickWithinOneFrameStillPaints) {
+    Open();
+    Hold(MouseButton::Right, {3, 3});
+    Lift(MouseButton::Right, {3, 3});
+    app.Step();
+    EXPECT_EQ(TilesAt(3, 3), 1);
 }
 
 TEST_F(LevelEditorTest, TheLeftButtonTakesTheFirstTileAndTheCreatureThenTheNextTile) {
@@ -253,10 +261,10 @@ TEST_F(LevelEditorTest, ASavedLevelLoadsBackAndSavesToTheSameBytes) {
     Press(Key::Right); // grass, 23
     Hold(MouseButton::Right, {6, 3});
     app.Step();
-    Lift(MouseButton::Right);
+    Lift(MouseButton::Right, {6, 3});
     Hold(MouseButton::Middle, {7, 3});
     app.Step();
-    Lift(MouseButton::Middle);
+    Lift(MouseButton::Middle, {7, 3});
     Press(Key::Up);
     const std::string edited = ReadLevelFile();
     EXPECT_EQ(edited,
