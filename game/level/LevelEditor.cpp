@@ -1,5 +1,6 @@
 #include "game/level/LevelEditor.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
@@ -157,6 +158,9 @@ void LevelEditor::ProcessInput() {
     if (DebugInput::GetKeyDown(Key::G)) {
         showGrid = !showGrid;
     }
+    if (DebugInput::GetKeyDown(Key::F2)) {
+        ToggleTimeFrozen();
+    }
     if (DebugInput::GetKeyDown(Key::Tab)) {
         SwitchMap();
         return;
@@ -239,12 +243,26 @@ void LevelEditor::Reload() {
 }
 
 void LevelEditor::SwitchMap() {
-    UserData& userData = UserData::Get();
+    UserData& userData = *levelManager->userData;
     const auto next = static_cast<MapId>((static_cast<int>(userData.selectedMap) + 1) % kMapIdCount);
     userData.SaveSelectedMap(next);
     Logger::Log("Editing " + std::string(ToString(next)));
     if (engine::SceneManager* scenes = engine::SceneManager::Current()) {
         scenes->LoadAsync(scene().name());
+    }
+}
+
+void LevelEditor::ToggleTimeFrozen() {
+    LevelManager& level = *levelManager;
+    timeFrozen = !timeFrozen;
+    if (timeFrozen) {
+        engine::Time::SetTimeScale(0.0f);
+    } else if (!level.gamePaused && !level.gameOver) {
+        // A pause or the end of the game keeps the time stopped.
+        engine::Time::SetTimeScale(1.0f);
+    }
+    if (LevelEditorPanel* shown = panel.get()) {
+        shown->ShowFrozen(timeFrozen);
     }
 }
 

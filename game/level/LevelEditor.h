@@ -45,6 +45,8 @@ public:
     // What the designer sees beyond the brush image; none in a scene without it.
     engine::Weak<LevelEditorPanel> panel;
     bool showGrid = true;
+    // The editor stopped the game's time, so that the level holds still while it is edited.
+    bool timeFrozen = false;
 
     void Awake() override;
     void Update() override;
@@ -67,6 +69,7 @@ private:
     void Reload();
     // The next map, as the level scene builds it afresh.
     void SwitchMap();
+    void ToggleTimeFrozen();
     void ShowStatus(const std::string& text);
     void DrawGrid(engine::DebugOverlay& overlay) const;
 };

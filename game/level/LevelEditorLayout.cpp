@@ -26,7 +26,7 @@ constexpr Vec2 kPanelPosition{40.0f, -250.0f};
 constexpr float kPicture = 112.0f;
 constexpr float kPadding = 20.0f;
 constexpr float kFontSize = 36.0f;
-constexpr Vec2 kKeysSize{1200.0f, 640.0f};
+constexpr Vec2 kKeysSize{1200.0f, 680.0f};
 constexpr float kKeysColumn = 360.0f;
 
 // The keys and buttons of the editor, and what each does, line by line.
@@ -41,6 +41,7 @@ constexpr const char* kKeys = "Left mouse\n"
                               "C\n"
                               "Tab\n"
                               "G\n"
+                              "F2\n"
                               "F1";
 constexpr const char* kKeyActions = "delete the cell's first tile, then its creature\n"
                                     "paint the tile brush\n"
@@ -53,6 +54,7 @@ constexpr const char* kKeyActions = "delete the cell's first tile, then its crea
                                     "clear the level (the hero stays)\n"
                                     "edit the next map\n"
                                     "grid on and off\n"
+                                    "freeze and unfreeze time: no waves, nothing moves\n"
                                     "show and hide these keys";
 
 ui::TextStyle Style(engine::TextAnchor alignment, engine::Color color = palette::kWhite) {
@@ -100,7 +102,8 @@ LevelEditorPanel& AddPanel(Transform& canvas, engine::Image*& tileBrushImage) {
     RectTransform& hint = ui::Element(
         root.transform(), "KeysHint",
         {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPadding / 2.0f}, {kPanelSize.x - kPadding * 2, 50.0f}});
-    ui::AddText(hint.gameObject(), "F1 keys", Style(engine::TextAnchor::MiddleLeft, palette::kSilver));
+    panel.hintText = ui::AddText(hint.gameObject(), LevelEditorPanel::HINT,
+                                 Style(engine::TextAnchor::MiddleLeft, palette::kSilver));
 
     RectTransform& status = ui::Element(canvas, "LevelEditorStatus",
                                         {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, {1800.0f, 60.0f}});

@@ -57,6 +57,12 @@ void LevelEditorPanel::ShowStatus(const std::string& text, float seconds) {
     statusSecondsLeft_ = seconds;
 }
 
+void LevelEditorPanel::ShowFrozen(bool frozen) {
+    if (engine::Text* hint = hintText.get()) {
+        hint->SetText(frozen ? FROZEN_HINT : HINT);
+    }
+}
+
 void LevelEditorPanel::ToggleKeysList() {
     if (engine::GameObject* keys = keysList.get()) {
         keys->SetActive(!keys->activeSelf());

@@ -26,12 +26,18 @@ public:
     engine::Weak<engine::Image> creatureImage;
     engine::Weak<engine::Text> statusText;
     engine::Weak<engine::GameObject> keysList;
+    // Names the key list's key, and whether the editor froze the time.
+    engine::Weak<engine::Text> hintText;
+
+    static constexpr const char* HINT = "F1 keys";
+    static constexpr const char* FROZEN_HINT = "F1 keys   time frozen (F2)";
 
     void Update() override;
 
     void ShowTileBrush(int tileId);
     void ShowCreatureBrush(CreatureId id, const std::optional<engine::Sprite>& picture);
     void ShowStatus(const std::string& text, float seconds);
+    void ShowFrozen(bool frozen);
     void ToggleKeysList();
     bool keysListShown() const;
 

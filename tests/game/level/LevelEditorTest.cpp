@@ -1,5 +1,6 @@
 #include "LevelFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -242,6 +243,22 @@ TEST_F(LevelEditorTest, TheLeftButtonNeverDeletesTheHero) {
     EXPECT_EQ(creatures().GetAtPositionOrNull(1, 1), static_cast<CreatureController*>(level().player.get()));
     EXPECT_EQ(creatures().creatures.size(), 2u);
     EXPECT_EQ(Count("Creature deleted!"), 0);
+}
+
+TEST_F(LevelEditorTest, F2FreezesTimeAndGivesItBackUnlessTheGameStoppedItMeanwhile) {
+    Open();
+    Press(Key::F2);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(panel().hintText->text(), LevelEditorPanel::FROZEN_HINT);
+    Press(Key::F2);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(panel().hintText->text(), LevelEditorPanel::HINT);
+
+    Press(Key::F2);
+    level().PauseGame();
+    Press(Key::F2);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    level().ContinueGame();
 }
 
 TEST_F(LevelEditorTest, ASavedLevelLoadsBackAndSavesToTheSameBytes) {
