@@ -298,5 +298,14 @@ TEST_F(LevelEditorTest, ASavedLevelLoadsBackAndSavesToTheSameBytes) {
     EXPECT_EQ(ReadLevelFile(), edited);
 }
 
+TEST_F(LevelEditorTest, ASaveThatCannotBeWrittenSaysSoOnScreen) {
+    Open();
+    // A folder where the file should go.
+    std::filesystem::create_directories(LevelPath());
+    Press(Key::Up);
+    EXPECT_EQ(panel().statusText->text(), "Could not save " + LevelPath());
+    EXPECT_EQ(Count("Level saved (0 tiles, 0 creatures)"), 0);
+}
+
 } // namespace
 } // namespace quorvale
