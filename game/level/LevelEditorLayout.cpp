@@ -26,7 +26,7 @@ constexpr Vec2 kPanelPosition{40.0f, -250.0f};
 constexpr float kPicture = 112.0f;
 constexpr float kPadding = 20.0f;
 constexpr float kFontSize = 36.0f;
-constexpr Vec2 kKeysSize{1200.0f, 680.0f};
+constexpr Vec2 kKeysSize{1200.0f, 600.0f};
 constexpr float kKeysColumn = 360.0f;
 
 // The keys and buttons of the editor, and what each does, line by line.
