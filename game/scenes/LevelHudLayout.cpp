@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/Features.h"
+#include "game/creatures/CreatureController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/scenes/LevelControlsLayout.h"
@@ -171,7 +172,10 @@ engine::Prefab CriticalHitTemplate() {
         auto& rect = scene.CreateGameObject("CriticalHitText", parent).AddComponent<RectTransform>();
         rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {240.0f, 80.0f});
         rect.gameObject().AddComponent<engine::UiGroup>().SetBlocksRaycasts(false);
-        ui::AddText(rect.gameObject(), "x2",
+        // The same in every language: the damage a critical hit multiplies by.
+        const std::string label =
+            "x" + std::to_string(static_cast<int>(CreatureController::CRITICAL_HIT_DAMAGE_FACTOR));
+        ui::AddText(rect.gameObject(), label,
                     {.size = 64.0f,
                      .color = palette::kOrange,
                      .horizontal = engine::HorizontalOverflow::Overflow,

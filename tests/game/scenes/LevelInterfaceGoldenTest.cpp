@@ -89,11 +89,38 @@ TEST_P(LevelInterfaceGolden, WholeInterfaceMatchesTheCommittedPicture) {
     ExpectPicture(std::string("level_interface_") + GetParam().name, {kLevelControlsCanvasName, "Canvas"});
 }
 
+// The dialogs, the same for either hand, at their fullest: a new highscore with the longest texts.
+class LevelDialogsGolden : public LevelInterfaceGolden {};
+
+TEST_P(LevelDialogsGolden, MatchTheCommittedPictures) {
+    UserData::Get().FinishRound(UserData::Get().selectedMap, 0, 500);
+    OpenWithItems();
+    LevelManager* level = LevelManager::Get();
+    level->PauseGame();
+    Step(2);
+    ExpectPicture(std::string("level_pause_dialog_") + GetParam().name, {kLevelControlsCanvasName, "Canvas"});
+    for (engine::Transform* root : app_.scenes().active().roots()) {
+        root->gameObject().SetActive(true);
+    }
+    level->ContinueGame();
+    level->score = 12345;
+    Hero().inventory.IncreaseCoins(1500);
+    level->OnGameOver();
+    Step(90);
+    ExpectPicture(std::string("level_game_over_dialog_") + GetParam().name,
+                  {kLevelControlsCanvasName, "Canvas"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelInterfaceGolden,
                          ::testing::Values(InterfaceShot{"720p_right", {1280, 720}, false},
                                            InterfaceShot{"720p_left", {1280, 720}, true},
                                            InterfaceShot{"phone_right", {2340, 1080}, false},
                                            InterfaceShot{"phone_left", {2340, 1080}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelDialogsGolden,
+                         ::testing::Values(InterfaceShot{"720p_right", {1280, 720}, false},
+                                           InterfaceShot{"phone_right", {2340, 1080}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
