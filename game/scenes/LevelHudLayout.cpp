@@ -173,8 +173,8 @@ engine::Prefab CriticalHitTemplate() {
         rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {240.0f, 80.0f});
         rect.gameObject().AddComponent<engine::UiGroup>().SetBlocksRaycasts(false);
         // The same in every language: the damage a critical hit multiplies by.
-        const std::string label =
-            "x" + std::to_string(static_cast<int>(CreatureController::CRITICAL_HIT_DAMAGE_FACTOR));
+        std::string label("x");
+        label.append(std::to_string(static_cast<int>(CreatureController::CRITICAL_HIT_DAMAGE_FACTOR)));
         ui::AddText(rect.gameObject(), label,
                     {.size = 64.0f,
                      .color = palette::kOrange,
