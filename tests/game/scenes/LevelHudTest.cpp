@@ -256,10 +256,12 @@ TEST_F(LevelHud, TapLeavesOnlyAfterTheDelayInRealTimeWhileTimeStandsStill) {
 
 // Once the hero has died there is nothing to pause: the round's dialog stays alone, and a focus
 // lost during the last second must not freeze the round before its dialog.
-TEST_F(LevelHud, LosingTheFocusAfterTheHerosDeathOpensNoPause) {
+TEST_F(LevelHud, NeitherTheButtonNorAFocusLossPausesAfterTheHerosDeath) {
     Open();
     level->OnGameOver();
     app.Step(2, kFrame);
+    Tap("PauseButton");
+    EXPECT_FALSE(level->gamePaused) << "the pause button in the hero's last second";
     engine::Input::Inject(InputEvent{InputEvent::Type::FocusLost});
     app.Step(1, kFrame);
     EXPECT_FALSE(level->gamePaused);
