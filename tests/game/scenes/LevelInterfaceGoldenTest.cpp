@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 
 namespace quorvale {
@@ -27,6 +28,10 @@ struct InterfaceShot {
     engine::Vec2 screen;
     bool leftHanded;
 };
+
+void PrintTo(const InterfaceShot& shot, std::ostream* out) {
+    *out << shot.name;
+}
 
 // The level's interface over the camera's sea, with every item in hand: the arena and its
 // creatures change with the level, the interface only with itself.
