@@ -15,6 +15,7 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/UserData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelControlsLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/ui/level/GameOverDialogController.h"
 #include "game/ui/level/LowHealthImage.h"
@@ -212,7 +213,10 @@ TEST_F(LevelHud, QuitLeavesOnlyWhilePaused) {
     EXPECT_EQ(quit, nullptr) << "no quit button while the round runs";
     Tap("PauseButton");
     Tap("QuitButton");
-    EXPECT_TRUE(app.scenes().loadPending());
+    // The curtain closes in real time while the round stands still, then the menu opens at speed.
+    EXPECT_EQ(app.scenes().active().name(), kLevelSceneName);
+    app.Step(5, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -222,7 +226,9 @@ TEST_F(LevelHud, GameOverDialogShowsARoundWithoutScore) {
     EXPECT_EQ(dialog.scoreText->text(), "SCORE: 0");
     EXPECT_EQ(dialog.coinsText->text(), "+0 COINS");
     app.Step(8, kFrame);
-    EXPECT_EQ(Find("PauseButton")->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << "hidden at game over";
+    for (const char* hidden : {"PauseButton", "PlayerHealthDisplay", kLevelControlsCanvasName}) {
+        EXPECT_EQ(Find(hidden)->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << hidden << " at game over";
+    }
 }
 
 TEST_F(LevelHud, GameOverDialogNamesANewHighscore) {
@@ -245,11 +251,51 @@ TEST_F(LevelHud, TapLeavesOnlyAfterTheDelayInRealTimeWhileTimeStandsStill) {
     app.Step(4, kFrame);
     EXPECT_TRUE(dialog.tapToContinuePossible);
     EXPECT_GE(fade->alpha(), 1.0f);
-    // The dialog leaves as the finger lands, and the next frame would finish the load.
+    // The dialog leaves as the finger lands, through the closing curtain.
     engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 99, {100, 100}));
+    app.Step(1, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), kLevelSceneName);
+    app.Step(5, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu");
+}
+
+// Once the hero has died there is nothing to pause: the round's dialog stays alone, and a focus
+// lost during the last second must not freeze the round before its dialog.
+TEST_F(LevelHud, NeitherTheButtonNorAFocusLossPausesAfterTheHerosDeath) {
+    Open();
+    level->OnGameOver();
+    app.Step(2, kFrame);
+    Tap("PauseButton");
+    EXPECT_FALSE(level->gamePaused) << "the pause button in the hero's last second";
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusLost});
+    app.Step(1, kFrame);
+    EXPECT_FALSE(level->gamePaused);
+    GameOverDialogController& dialog = EndRound();
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusGained});
+    app.Step(1, kFrame);
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusLost});
+    app.Step(2, kFrame);
+    EXPECT_FALSE(level->gamePaused);
+    EXPECT_FALSE(PauseDialogShown());
+    EXPECT_TRUE(dialog.gameObject().activeSelf());
+}
+
+// A keyboard or a pad leaves the dialog the way a finger does.
+class GameOverKeys : public LevelHud, public ::testing::WithParamInterface<engine::Key> {};
+
+TEST_P(GameOverKeys, TheWeaponKeyLeavesTheGameOverDialog) {
+    Open();
+    GameOverDialogController& dialog = EndRound();
+    app.Step(5, kFrame);
+    ASSERT_TRUE(dialog.tapToContinuePossible);
+    engine::Input::Inject(InputEvent::KeyDownEvent(GetParam()));
     app.Step(1, kFrame);
     EXPECT_TRUE(app.scenes().loadPending());
 }
+
+INSTANTIATE_TEST_SUITE_P(SpaceReturnAndPadA, GameOverKeys,
+                         ::testing::Values(engine::Key::Space, engine::Key::Return,
+                                           engine::Key::GamepadSouth));
 
 } // namespace
 } // namespace quorvale
