@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(BuyDialogOffer, TooFewCoinsTurnsTheOfferIntoTheWayToTheShop) {
-    Open();
+    OpenMenu();
     ASSERT_EQ(HeroSpecification::GetUnlockPrice(HeroId::SHADOW), 250000);
     OfferShadowFor(100000);
     EXPECT_EQ(BuyDialog().titleText.get()->text(), "UNLOCK SHADOW?");
@@ -68,12 +68,12 @@ TEST_F(BuyDialogOffer, TooFewCoinsTurnsTheOfferIntoTheWayToTheShop) {
 
     TapBuy();
     EXPECT_FALSE(Shown("BuyDialog"));
-    Step(static_cast<int>(SceneTransition::CLOSING_SECONDS / kFrame) + 3);
-    EXPECT_EQ(app.scenes().active().name(), "Shop");
+    StepSeconds(SceneTransition::CLOSING_SECONDS + 0.1f);
+    EXPECT_EQ(SceneName(), kShopScene);
 }
 
 TEST_F(BuyDialogOffer, OpeningAgainAfterTheShopOfferShowsThePriceAsDesigned) {
-    Open();
+    OpenMenu();
     OfferShadowFor(100000);
     const float designed = Price().fontSize();
     ASSERT_NE(designed, BuyDialog().moreCoinsPriceTextSize);
@@ -92,12 +92,12 @@ TEST_F(BuyDialogOffer, OpeningAgainAfterTheShopOfferShowsThePriceAsDesigned) {
     // The buy button tries the purchase again rather than leaving for the shop.
     TapBuy();
     EXPECT_TRUE(Shown("BuyDialog"));
-    EXPECT_EQ(app.scenes().active().name(), kMenuSceneName);
+    EXPECT_EQ(SceneName(), kMenuSceneName);
     EXPECT_EQ(Price().text(), "GET COINS");
 }
 
 TEST_F(BuyDialogOffer, AnUpgradeShortOfCoinsNamesTheUpgradeCost) {
-    Open();
+    OpenMenu();
     UserData::Get().SaveCoins(500);
     ShowHero(HeroId::ORMUND);
     TapOn(Get<engine::Button>("UpgradeCardMAX_HEALTH"));

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(HeroCard, ATapAwayFromTheCentreOnlyScrollsThere) {
-    Open();
+    OpenMenu();
     ShowHero(HeroId::ORMUND);
     TapOn(Card(HeroId::SKYE));
     EXPECT_EQ(HeroCarousel().selectedIndex(), 1);
@@ -33,7 +33,7 @@ TEST_F(HeroCard, ATapAwayFromTheCentreOnlyScrollsThere) {
 }
 
 TEST_F(HeroCard, TheCentredUnlockedHeroOffersNothing) {
-    Open();
+    OpenMenu();
     ShowHero(HeroId::ORMUND);
     TapOn(Card(HeroId::ORMUND));
     EXPECT_FALSE(Shown("BuyDialog"));
@@ -42,14 +42,14 @@ TEST_F(HeroCard, TheCentredUnlockedHeroOffersNothing) {
 
 TEST_F(HeroCard, BuyingAHeroTakesTheCoinsAtOnceAndRestartsTheMusicUnderTheJingle) {
     UserData::Get().SaveCoins(150000);
-    Open();
+    OpenMenu();
     ShowHero(HeroId::SKYE);
     HeroCardController& skye = Card(HeroId::SKYE);
     EXPECT_TRUE(skye.lockImage.get()->gameObject().activeSelf());
     EXPECT_TRUE(skye.priceDisplay.get()->activeSelf());
     EXPECT_FALSE(skye.nameText.get()->gameObject().activeSelf());
     EXPECT_EQ(skye.priceText.get()->text(), "100,000");
-    Step(static_cast<int>(AudioSourceExtension::MUSIC_FADE_IN_SECONDS / kFrame) + 2);
+    StepSeconds(AudioSourceExtension::MUSIC_FADE_IN_SECONDS + 0.1f);
     ASSERT_FLOAT_EQ(Music().volume(), AudioSourceExtension::MUSIC_VOLUME);
 
     TapOn(skye);
@@ -65,12 +65,12 @@ TEST_F(HeroCard, BuyingAHeroTakesTheCoinsAtOnceAndRestartsTheMusicUnderTheJingle
     EXPECT_TRUE(Music().isPlaying());
     EXPECT_LT(Music().volume(), 0.1f);
 
-    Step(static_cast<int>(AudioSourceExtension::MUSIC_FADE_IN_SECONDS / kFrame) + 2);
+    StepSeconds(AudioSourceExtension::MUSIC_FADE_IN_SECONDS + 0.1f);
     EXPECT_FLOAT_EQ(Music().volume(), AudioSourceExtension::MUSIC_VOLUME);
 }
 
 TEST_F(HeroCard, ThePictureFollowsTheLynxSwitchAndGreysWhileLocked) {
-    Open();
+    OpenMenu();
     ShowHero(HeroId::ORMUND);
     HeroCardController& ormund = Card(HeroId::ORMUND);
     HeroCardController& skye = Card(HeroId::SKYE);

@@ -21,14 +21,14 @@ TEST_F(MapCard, AReleaseBuildOffersNoTestMap) {
     };
     for (const Case& c : {Case{&Features::RELEASE, 1}, Case{&Features::DEBUG, 2}}) {
         Features::SetActive(*c.preset);
-        MenuCardsFixture::Open();
+        OpenMenu();
         EXPECT_EQ(MapCarousel().elementCount(), c.cards) << "release " << c.preset->isRelease;
         EXPECT_EQ(Shown("MapCardTEST"), c.cards == 2);
     }
 }
 
 TEST_F(MapCard, TheCentredUnlockedMapMovesOnToTheHeroes) {
-    Open();
+    OpenMenu();
     MapCardController& grassland = Card(MapId::GRASSLAND);
     EXPECT_TRUE(grassland.crownImage.get()->gameObject().activeSelf());
     EXPECT_FALSE(grassland.lockedOverlay.get()->gameObject().activeSelf());
@@ -41,7 +41,7 @@ TEST_F(MapCard, ALockedMapIsBoughtForFiveCoinsAndShowsItsHighscore) {
     Features::SetActive(Features::DEBUG);
     UserData::Get().Load();
     UserData::Get().SaveCoins(12);
-    Open();
+    OpenMenu();
     MapCardController& test = Card(MapId::TEST);
     EXPECT_EQ(test.nameText.get()->text(), "TEST");
     EXPECT_EQ(test.priceText.get()->text(), "5");

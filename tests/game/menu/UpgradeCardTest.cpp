@@ -26,7 +26,7 @@ protected:
 TEST_F(UpgradeCard, AtItsMaximumShowsMaxAndCannotBeTapped) {
     UserData::Get().SaveUpgradeLevel(HeroId::ORMUND, UpgradeId::MAX_HEALTH, 6);
     UserData::Get().Load();
-    Open();
+    OpenMenu();
     ShowHero(HeroId::ORMUND);
     UpgradeCardController& health = Card(UpgradeId::MAX_HEALTH);
     EXPECT_EQ(health.priceText.get()->text(), "MAX.");
@@ -39,7 +39,7 @@ TEST_F(UpgradeCard, AtItsMaximumShowsMaxAndCannotBeTapped) {
 }
 
 TEST_F(UpgradeCard, ALockedHerosUpgradesShowTheirPriceButCannotBeTapped) {
-    Open();
+    OpenMenu();
     ShowHero(HeroId::TOM);
     UpgradeCardController& strength = Card(UpgradeId::ATTACK_DAMAGE);
     EXPECT_EQ(strength.nameText.get()->text(), "STRENGTH");
@@ -52,9 +52,9 @@ TEST_F(UpgradeCard, ALockedHerosUpgradesShowTheirPriceButCannotBeTapped) {
 
 TEST_F(UpgradeCard, BuyingRaisesTheCentredHerosLevelWithoutInterruptingTheMusic) {
     UserData::Get().SaveCoins(3000);
-    Open();
+    OpenMenu();
     ShowHero(HeroId::ORMUND);
-    Step(static_cast<int>(AudioSourceExtension::MUSIC_FADE_IN_SECONDS / kFrame) + 2);
+    StepSeconds(AudioSourceExtension::MUSIC_FADE_IN_SECONDS + 0.1f);
     UpgradeCardController& recoil = Card(UpgradeId::ATTACK_RECOIL_INTENSITY);
     EXPECT_EQ(recoil.nameText.get()->text(), "REC.");
     EXPECT_EQ(BuyButtonColor(recoil), UpgradeCardController::kAffordableColor);
