@@ -146,22 +146,23 @@ engine::SnapCarousel& AddCarousel(Transform& section, const char* name, float y,
     return carousel;
 }
 
+// Under the centred hero card, above the upgrade row.
 void AddLynxToggle(Transform& section) {
     RectTransform& rect = ui::Element(
         section, "LynxToggle",
-        {.position = {kHeroCardSize.x * 0.5f + 200.0f, kHeroCarouselY - 120.0f}, .size = {300, 110}});
+        {.position = {0, kHeroCarouselY - kHeroCarouselHeight * 0.5f - 28.0f}, .size = {280, 76}});
     ui::AddPanel(rect.gameObject(), {.color = palette::kNight, .texel = 6.0f});
     RectTransform& label =
         ui::Element(rect.transform(), "Label",
-                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {24, 0}, .size = {140, 60}});
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {22, 0}, .size = {140, 56}});
     ui::AddText(label.gameObject(), "",
-                {.size = 40.0f,
+                {.size = 36.0f,
                  .color = palette::kSand,
                  .alignment = engine::TextAnchor::MiddleLeft,
                  .horizontal = engine::HorizontalOverflow::Overflow,
                  .catchesPointers = false});
     label.gameObject().AddComponent<TextLocalizer>("menu_text_lynx_skin");
-    AddSwitch(rect, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 0}, .size = {120, 64}});
+    AddSwitch(rect, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-14, 0}, .size = {104, 52}});
     rect.gameObject().AddComponent<engine::UiGroup>();
     rect.gameObject().AddComponent<OrmundLynxToggle>();
 }
