@@ -31,6 +31,8 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr float kTopBarHeight = 150.0f;
+// Below the upgrade row, level with the tops of the start and shop buttons.
+constexpr float kFloorHeight = 200.0f;
 constexpr float kEdgeInset = 40.0f;
 constexpr Vec2 kTabSize{300.0f, 110.0f};
 // The tabs sit left of the middle, clear of the logo and the coin counter.
@@ -54,7 +56,7 @@ void AddBackdrop(Transform& ui) {
         .AddComponent<engine::Image>(palette::kIndigo)
         .SetRaycastTarget(false);
     RectTransform& floor = ui::Element(ui, "Floor", {});
-    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 300});
+    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
     edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
