@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnapCarousel.h"
+#include "engine/ui/UiGroup.h"
 #include "game/level/LevelArguments.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuCard.h"
@@ -204,6 +205,7 @@ TEST_F(MenuManagerTest, AShopThatDoesNotExistLeavesThePlayerInTheMenu) {
     StepSeconds(0.5f);
     EXPECT_EQ(SceneName(), kMenuSceneName);
     EXPECT_FALSE(app.scenes().loadPending());
+    EXPECT_LE(Find("Curtain")->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << "the curtain opened again";
     Tap("StartButton");
     StepSeconds(0.3f);
     EXPECT_EQ(SceneName(), kLevelSceneName) << "the menu still works";

@@ -289,8 +289,8 @@ TEST_P(GameOverKeys, TheWeaponKeyLeavesTheGameOverDialog) {
     app.Step(5, kFrame);
     ASSERT_TRUE(dialog.tapToContinuePossible);
     engine::Input::Inject(InputEvent::KeyDownEvent(GetParam()));
-    app.Step(1, kFrame);
-    EXPECT_TRUE(app.scenes().loadPending());
+    app.Step(6, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu") << "through the 0.2 s transition";
 }
 
 INSTANTIATE_TEST_SUITE_P(SpaceReturnAndPadA, GameOverKeys,
