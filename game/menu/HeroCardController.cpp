@@ -1,13 +1,11 @@
 #include "game/menu/HeroCardController.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnapCarousel.h"
 #include "engine/ui/Text.h"
 #include "game/heroes/HeroSpecification.h"
-#include "game/menu/MenuAssets.h"
 #include "game/menu/MenuCardSounds.h"
 #include "game/menu/MenuDialogsController.h"
 #include "game/persistence/UserData.h"

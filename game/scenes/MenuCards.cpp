@@ -3,7 +3,6 @@
 #include "assets/Palette.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -34,8 +33,8 @@ constexpr float kCardTexel = 6.0f;
 constexpr float kNameSize = 52.0f;
 constexpr float kPriceSize = 46.0f;
 constexpr float kLockSize = 112.0f;
-// Six canvas units a texel for the portraits, five for the map pictures and four for the upgrade
-// symbols: the larger the card, the finer its picture.
+// Whole canvas units a texel keep the pictures' pixels square: six for the portraits, five for the
+// map pictures, four for the upgrade symbols.
 constexpr float kPortraitSize = 40.0f * 6.0f;
 constexpr Vec2 kMapPictureSize{96.0f * 5.0f, 64.0f * 5.0f};
 constexpr float kMapLineWidth = 320.0f;
