@@ -26,6 +26,8 @@ constexpr float kPriceSize = 64.0f;
 constexpr float kOfferSize = 44.0f;
 constexpr Vec2 kBuyButtonSize{600.0f, 140.0f};
 constexpr float kCoinSymbolSize = 96.0f;
+// Halfway between the title's foot and the message's head, so even a map picture clears both.
+constexpr float kPictureCentreBelowTop = 322.0f;
 
 } // namespace
 
@@ -34,10 +36,11 @@ BuyDialogController& AddBuyDialog(engine::Transform& holder) {
     engine::Transform& panel = DialogPanel(dialog);
     dialog.titleText.get()->SetFontSize(kTitleSize);
 
-    // The opener gives the picture its sprite and size.
-    RectTransform& picture = ui::Element(
-        panel, "Image",
-        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -170}, .size = {240, 240}});
+    // The opener gives the picture its sprite and size; whatever its size, it stays centred between
+    // the title and the message.
+    RectTransform& picture =
+        ui::Element(panel, "Image",
+                    {.anchor = {0.5f, 1.0f}, .position = {0, -kPictureCentreBelowTop}, .size = {240, 240}});
     auto& image = picture.gameObject().AddComponent<engine::Image>();
     image.SetRaycastTarget(false);
     dialog.image = &image;
