@@ -82,6 +82,22 @@ TEST(Rigidbody2D, FrictionDecidesWhetherAPushIntoAWallSlidesAlongIt) {
     }
 }
 
+// Fast enough to jump a thin wall in one step, a small body must still be stopped by it.
+TEST(Rigidbody2D, ThinWallStopsBodiesWhateverTheirSpeed) {
+    for (float perStep : {0.01f, 0.3f, 1.5f}) {
+        SCOPED_TRACE(perStep);
+        PhysicsScene s;
+        s.Wall("pane", {3.0f, 0.0f}, {0.05f, 4.0f});
+        Rigidbody2D& shard = s.Body("shard", {0.0f, 0.0f});
+        shard.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+        shard.gameObject().AddComponent<Walker>(Vec2{perStep, 0.0f});
+        s.Step(static_cast<int>(4.0f / perStep) + 5);
+        EXPECT_LT(shard.position().x, 2.98f);
+        EXPECT_GT(shard.position().x, 2.8f) << "reached the wall";
+        EXPECT_GE(Count(s.log, "shard:enter:pane"), 1);
+    }
+}
+
 TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
     PhysicsScene s;
     Rigidbody2D& bomb = s.Body("bomb", {1.5f, 0.0f});
