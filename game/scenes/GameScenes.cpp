@@ -2,6 +2,8 @@
 
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/SplashScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
 namespace quorvale {
@@ -9,6 +11,8 @@ namespace quorvale {
 void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
     RegisterSurvivalMode();
+    scenes.Register(kSplashSceneName, BuildSplashScene);
+    scenes.Register(kMenuSceneName, BuildMenuScene);
     scenes.Register(kLevelSceneName, BuildLevelScene);
 }
 

@@ -86,8 +86,9 @@ TEST_F(RoundWithTouches, FromTheFirstWaveToTheGameOverDialogAndOut) {
     Step(15);
     ASSERT_FALSE(app_.scenes().loadPending());
     Finger(InputEvent::Type::TouchDown, kLeavingFinger, {1800.0f, 900.0f});
-    Step();
-    EXPECT_TRUE(app_.scenes().loadPending());
+    // The way out is the 0.2 s transition to the menu.
+    Step(15);
+    EXPECT_EQ(app_.scenes().active().name(), "Menu");
 }
 
 // The same fingers through a recording: what a phone gave the round is all a replay needs.
