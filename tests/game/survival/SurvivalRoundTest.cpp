@@ -1,5 +1,6 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/SurvivalModeSeam.h"
+#include "game/pathfinding/PathfindingEngine.h"
 #include "game/persistence/UserData.h"
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
@@ -76,7 +78,10 @@ public:
 
 class SurvivalRound : public ::testing::Test {
 protected:
+    // One seed and path answers at fixed steps: the same round every run, however busy the machine.
     SurvivalRound() {
+        engine::Random::SetProcessSeed(5);
+        PathfindingEngine::SetAnswersInline(true);
         Features::SetActive(Features::RELEASE);
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();
         UserData::Get().Load();
@@ -93,6 +98,7 @@ protected:
     }
 
     ~SurvivalRound() override {
+        PathfindingEngine::SetAnswersInline(false);
         SurvivalModeSeam::Install(previousSeam_);
         engine::LaunchOptions::Current().dataDirectory.reset();
     }
@@ -119,10 +125,9 @@ TEST_F(SurvivalRound, TwentyWavesWorthOfFramesOnGrasslandPassWithoutAWarningAndW
         app_.Step();
         mostObjects = std::max(mostObjects, app_.scene().AllObjects().size());
     }
-    // Skeletons never give way in a jam, so a round can still stop for good where two of them and
-    // a zombie push head on beside a tree: about one round in ten, from wave 4 on. Sixteen waves
-    // is usual.
-    EXPECT_GE(waves.currentWave, 3) << "waves came, were cleared and grew";
+    // Skeletons never give way in a jam, so some seeds stop for good where two of them and a zombie
+    // push head on beside a tree (seed 1 at wave 10); this one reaches wave 16.
+    EXPECT_GE(waves.currentWave, 12) << "waves came, were cleared and grew";
     EXPECT_GE(level.score, 1000 + 2000) << "every cleared wave paid its bonus";
     EXPECT_LT(mostObjects, 3000u);
     for (const auto& entry : capture_.entries()) {
