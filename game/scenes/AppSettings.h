@@ -8,6 +8,10 @@ struct AppSettings {
     // Keys the integrity check of the player's stored data. It only stops hand-editing of the file;
     // changing it makes every stored value read as absent.
     static constexpr const char* kPreferencesIntegrityKey = "quorvale-preferences";
+    // The rewarded-video units the advertising account issued for the app, one per store. The
+    // menu hands them to its AdsManager.
+    static constexpr const char* kRewardedAdIdAndroid = "quorvale-rewarded-video-android";
+    static constexpr const char* kRewardedAdIdIos = "quorvale-rewarded-video-ios";
 };
 
 } // namespace quorvale

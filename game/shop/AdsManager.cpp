@@ -1,8 +1,16 @@
 #include "game/shop/AdsManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/core/Logger.h"
 #include "game/core/MapId.h"
+#include "game/menu/MenuAssets.h"
+#include "game/menu/MenuDialogsController.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/OkayDialogController.h"
 #include "game/persistence/UserData.h"
+#include "game/shop/ShopTexts.h"
+#include "game/ui/common/AudioSourceExtension.h"
+#include "game/ui/common/Loc.h"
 
 #include <utility>
 
@@ -71,6 +79,21 @@ int AdsManager::CalculateReward(int grasslandHighscore) {
 void AdsManager::OnAdRewarded(engine::RewardedAd&, const engine::AdReward&) {
     const int amount = CalculateReward();
     UserData::Get().ModifyCoinAmount(amount);
+    MenuAssets* assets = MenuAssets::Get();
+    if (assets != nullptr) {
+        engine::AudioSource* music = assets->menuMusicAudioSource.get();
+        MenuManager* host = MenuManager::Get();
+        if (music != nullptr && host != nullptr) {
+            AudioSourceExtension::InterruptMusic(*music, *host);
+        }
+        if (engine::AudioSource* unlock = assets->unlockAudioSource.get()) {
+            AudioSourceExtension::PlaySound(*unlock);
+        }
+    }
+    MenuDialogsController* dialogs = MenuDialogsController::Get();
+    if (OkayDialogController* dialog = dialogs != nullptr ? dialogs->okayDialog.get() : nullptr) {
+        dialog->Show(Loc::Get("shop_text_success"), ShopTexts::SuccessMessage(amount));
+    }
 }
 
 void AdsManager::OnAdClosed(engine::RewardedAd&, const engine::AdClosedInfo&) {

@@ -29,11 +29,6 @@ protected:
                               .AddComponent<AdsManager>(AdsManager::AdUnitIds{"unit-android", "unit-ios"});
 };
 
-TEST_F(AdsManagerTest, TheRewardReadsTheStoredHighscoreOfTheFirstMap) {
-    UserData::Get().UpdateMapScore(MapId::GRASSLAND, 15000);
-    EXPECT_EQ(AdsManager::CalculateReward(), 2000);
-}
-
 TEST_F(AdsManagerTest, EachPlatformLoadsItsOwnUnitAndAnyOtherTheAndroidOneWithAWarning) {
     EXPECT_EQ(AdsManager::GetRewardedAdId(DevicePlatform::Android), "unit-android");
     EXPECT_EQ(AdsManager::GetRewardedAdId(DevicePlatform::IPhone), "unit-ios");

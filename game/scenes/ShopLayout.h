@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Scene;
+class Transform;
+} // namespace engine
+
+namespace quorvale {
+
+// The shop's interface on a canvas of its own: the plank wall under a striped awning, the sign, the
+// back button, the coin counter ("CoinsText") and the share card. Returns the canvas, where the
+// dialogs go last so that they cover the rest.
+engine::Transform& BuildShopLayout(engine::Scene& scene);
+
+// The menu's offer of a rewarded video: a card that shows itself while a video is ready. Its
+// object carries the RewardedAdButton; the scene's AdsManager must exist before it is added.
+engine::GameObject& AddVideoOffer(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);
+
+} // namespace quorvale
