@@ -98,6 +98,10 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     survivors_.emplace_back(&object);
 }
 
+void SceneManager::KeepInActiveScene(GameObject& object) {
+    std::erase_if(survivors_, [&object](const Weak<GameObject>& w) { return w.get() == &object; });
+}
+
 GameObject* SceneManager::Find(std::string_view name) {
     return gCurrent ? gCurrent->active().Find(name) : nullptr;
 }

@@ -48,6 +48,8 @@ public:
     Scene& active() { return *active_; }
     // The root object moves into every scene loaded after this one.
     void DontDestroyOnLoad(GameObject& object);
+    // Undoes DontDestroyOnLoad: the object is unloaded with the active scene.
+    void KeepInActiveScene(GameObject& object);
     RoutineScheduler& routines() { return routines_; }
 
     // Finds an active object of that name in the active scene.

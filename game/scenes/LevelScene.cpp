@@ -10,6 +10,7 @@
 #include "game/scenes/LevelCamera.h"
 #include "game/scenes/LevelControlsLayout.h"
 #include "game/scenes/LevelHudLayout.h"
+#include "game/scenes/SceneTransitionLayout.h"
 
 namespace quorvale {
 
@@ -21,6 +22,7 @@ void BuildLevelScene(Scene& scene) {
     SetUpLevelAssets(scene.CreateGameObject(LevelAssets::OBJECT_NAME).AddComponent<LevelAssets>());
     AddLevelControls(scene);
     BuildLevelHud(scene);
+    AddSceneTransition(scene);
 
     GameObject& manager = scene.CreateGameObject(LevelManager::OBJECT_NAME);
     scene.CreateGameObject("TilesManager", &manager.transform()).AddComponent<TilesManager>();

@@ -2,11 +2,11 @@
 
 namespace quorvale {
 
-// Where the level's quit button and game-over dialog lead. The menu does not exist yet, so leaving
-// starts a fresh round of the level; once there is a menu this becomes the scene transition to it.
+// Where the level's quit button and game-over dialog lead: back to the menu, through the scene's
+// transition.
 class LevelExit {
 public:
-    static constexpr const char* FRESH_ROUND_SCENE_NAME = "Level";
+    static constexpr const char* MENU_SCENE_NAME = "Menu";
 
     static void ReturnToMenu();
 };

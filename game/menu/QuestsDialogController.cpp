@@ -1,0 +1,10 @@
+#include "game/menu/QuestsDialogController.h"
+
+namespace quorvale {
+
+void QuestsDialogController::Show() {
+    DialogController::Show();
+    PlayClickSound();
+}
+
+} // namespace quorvale
