@@ -2,6 +2,7 @@
 
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
+#include "game/scenes/ShopScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
 namespace quorvale {
@@ -10,6 +11,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
     RegisterSurvivalMode();
     scenes.Register(kLevelSceneName, BuildLevelScene);
+    scenes.Register(kShopSceneName, BuildShopScene);
 }
 
 } // namespace quorvale

@@ -10,8 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menu/OkayDialogController.h"
 #include "game/shop/RewardedAdButton.h"
 #include "game/shop/ShareButton.h"
+#include "game/shop/ShopDialogsController.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/common/Loc.h"
 #include "game/ui/common/TextLocalizer.h"
@@ -62,7 +64,8 @@ RectTransform& AddIcon(Transform& parent, ShopIcon icon, const ui::Place& place)
     return rect;
 }
 
-ui::TextStyle Caption(float size, Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+ui::TextStyle Caption(float size, Color color,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     return {.size = size,
             .color = color,
             .alignment = alignment,
@@ -71,15 +74,17 @@ ui::TextStyle Caption(float size, Color color, engine::TextAnchor alignment = en
 }
 
 // Copies of one tile from the lower-left corner of the parent, `rows` high, across the widest canvas.
-void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec2 tile, Vec2 anchor, int rows) {
+void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec2 tile, Vec2 anchor,
+          int rows) {
     const int columns = static_cast<int>(std::ceil(kLargestCanvas.x / tile.x));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            RectTransform& rect = ui::Element(parent, name,
-                                              {.anchor = anchor,
-                                               .pivot = {0, anchor.y},
-                                               .position = {column * tile.x, (anchor.y > 0.5f ? -row : row) * tile.y},
-                                               .size = tile});
+            RectTransform& rect =
+                ui::Element(parent, name,
+                            {.anchor = anchor,
+                             .pivot = {0, anchor.y},
+                             .position = {column * tile.x, (anchor.y > 0.5f ? -row : row) * tile.y},
+                             .size = tile});
             Decoration(rect.gameObject(), sprite);
         }
     }
@@ -95,12 +100,13 @@ void AddBackdrop(Transform& root) {
                                           .pivot = {0.5f, 0.0f},
                                           .position = {0, -kTexel},
                                           .size = {kLargestCanvas.x + 2 * kTexel, kCounterHeight}});
-    RectTransform& top = ui::AddBlock(counter, {.face = palette::kOchre, .outline = kTexel, .catchesPointers = false});
+    RectTransform& top =
+        ui::AddBlock(counter, {.face = palette::kOchre, .outline = kTexel, .catchesPointers = false});
     RectTransform& front = ui::Filled(top.transform(), "Front");
     front.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -3 * kTexel}, {0, -3 * kTexel});
     front.gameObject().AddComponent<Image>(palette::kLeather).SetRaycastTarget(false);
-    RectTransform& awning = ui::Element(root, "Awning",
-                                        {.anchor = {0.0f, 1.0f}, .pivot = {0, 1}, .size = {kLargestCanvas.x, kAwningTile.y}});
+    RectTransform& awning = ui::Element(
+        root, "Awning", {.anchor = {0.0f, 1.0f}, .pivot = {0, 1}, .size = {kLargestCanvas.x, kAwningTile.y}});
     Tile(awning.transform(), "Stripe", Whole("Textures/shop_awning"), kAwningTile, {0, 1}, 1);
 }
 
@@ -110,7 +116,8 @@ void AddSign(Transform& root) {
                                        .pivot = {0.5f, 1.0f},
                                        .position = {0, -kAwningTile.y + kTexel},
                                        .size = {560, 150}});
-    RectTransform& face = ui::AddBlock(sign, {.face = palette::kBark, .outline = kTexel, .catchesPointers = false});
+    RectTransform& face =
+        ui::AddBlock(sign, {.face = palette::kBark, .outline = kTexel, .catchesPointers = false});
     ui::Label(face.transform(), "", Caption(96, palette::kOrange), {0, -kTexel});
     ui::Label(face.transform(), "", Caption(96, palette::kYellow));
     for (engine::Text* label : face.gameObject().GetComponentsInChildren<engine::Text>()) {
@@ -125,10 +132,12 @@ void AddBackButton(Transform& root) {
                                        .position = {kInset, -kAwningTile.y - kInset},
                                        .size = {380, 150}});
     RectTransform& face = ui::AddBlock(rect, {.face = palette::kBlue, .outline = kTexel});
-    AddIcon(face.transform(), BACK, {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
+    AddIcon(face.transform(), BACK,
+            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
-    RectTransform& caption = ui::Element(face.transform(), "Caption",
-                                         {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {140, 0}, .size = {210, 120}});
+    RectTransform& caption =
+        ui::Element(face.transform(), "Caption",
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {140, 0}, .size = {210, 120}});
     ui::AddText(caption.gameObject(), "", Caption(56, palette::kWhite));
     caption.gameObject().AddComponent<TextLocalizer>("shop_button_back");
     button.onClick.AddListener([] {
@@ -144,30 +153,38 @@ void AddCoinCounter(Transform& root) {
                                        .pivot = {1.0f, 1.0f},
                                        .position = {-kInset, -kAwningTile.y - kInset},
                                        .size = {520, 150}});
-    RectTransform& face = ui::AddBlock(rect, {.face = palette::kNight, .outline = kTexel, .catchesPointers = false});
-    AddIcon(face.transform(), COINS, {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
-    RectTransform& text = ui::Element(face.transform(), ShopManager::COINS_TEXT_NAME,
-                                      {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-30, 0}, .size = {340, 120}});
+    RectTransform& face =
+        ui::AddBlock(rect, {.face = palette::kNight, .outline = kTexel, .catchesPointers = false});
+    AddIcon(face.transform(), COINS,
+            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
+    RectTransform& text =
+        ui::Element(face.transform(), ShopManager::COINS_TEXT_NAME,
+                    {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-30, 0}, .size = {340, 120}});
     ui::AddText(text.gameObject(), "0", Caption(72, palette::kYellow, engine::TextAnchor::MiddleRight));
 }
 
 // The card of the one-time share reward; the ShareButton hides it for good once it has paid.
 void AddShareCard(Transform& root) {
-    RectTransform& card = ui::Element(root, "ShareCard", {.position = {0, -40}, .size = {640, 660}});
+    RectTransform& card = ui::Element(root, "ShareCard", {.position = {0, -70}, .size = {640, 620}});
     ui::AddPanel(card.gameObject(), {.color = palette::kSand, .texel = kTexel});
-    RectTransform& header = ui::Element(card.transform(), "Header",
-                                        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -30}, .size = {560, 110}});
+    RectTransform& header = ui::Element(
+        card.transform(), "Header",
+        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -24}, .size = {560, 110}});
     ui::AddText(header.gameObject(), "", Caption(72, palette::kBark));
     header.gameObject().AddComponent<TextLocalizer>("shop_text_rewarded_ad");
-    AddIcon(card.transform(), SHARE, {.position = {0, 110}, .size = {192, 192}});
-    RectTransform& reward = ui::Element(card.transform(), "Reward", {.position = {0, -60}, .size = {560, 100}});
-    AddIcon(reward.transform(), COINS, {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {96, 96}});
-    RectTransform& amount = ui::Element(reward.transform(), "Amount",
-                                        {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {160, 0}, .size = {360, 100}});
+    AddIcon(card.transform(), SHARE, {.position = {0, 105}, .size = {192, 192}});
+    RectTransform& reward =
+        ui::Element(card.transform(), "Reward", {.position = {0, -35}, .size = {560, 100}});
+    AddIcon(reward.transform(), COINS,
+            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {40, 0}, .size = {96, 96}});
+    RectTransform& amount =
+        ui::Element(reward.transform(), "Amount",
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {160, 0}, .size = {360, 100}});
     ui::AddText(amount.gameObject(), "+" + Loc::FormatNumber(ShareButton::SHARE_REWARD, 0),
-                Caption(72, palette::kOrange, engine::TextAnchor::MiddleLeft));
-    RectTransform& buttonRect = ui::Element(card.transform(), "ShareButton",
-                                            {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {520, 150}});
+                Caption(72, palette::kBark, engine::TextAnchor::MiddleLeft));
+    RectTransform& buttonRect =
+        ui::Element(card.transform(), "ShareButton",
+                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {520, 150}});
     ui::AddBlock(buttonRect, {.face = palette::kBlue, .outline = kTexel});
     engine::Button& button = ui::AddButton(buttonRect, "", Caption(72, palette::kWhite));
     buttonRect.gameObject().AddComponent<TextLocalizer>("shop_text_share");
@@ -175,6 +192,44 @@ void AddShareCard(Transform& root) {
 }
 
 } // namespace
+
+void AddShopDialogs(Transform& root) {
+    RectTransform& holder = ui::Filled(root, ShopDialogsController::OBJECT_NAME);
+    auto& dialogs = holder.gameObject().AddComponent<ShopDialogsController>();
+    RectTransform& dialog = ui::Filled(holder.transform(), "OkayDialog");
+    dialog.gameObject().SetActive(false);
+    RectTransform& outside = ui::Filled(dialog.transform(), "ClickOutside");
+    outside.gameObject().AddComponent<Image>(palette::WithAlpha(palette::kNight, 0.6f));
+    engine::Button& outsideButton = outside.gameObject().AddComponent<engine::Button>();
+    RectTransform& panel = ui::Element(dialog.transform(), "Panel", {.size = {1100, 640}});
+    ui::AddPanel(panel.gameObject(), {.color = palette::kSand, .texel = kTexel});
+    RectTransform& title = ui::Element(
+        panel.transform(), "Title",
+        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -40}, .size = {900, 110}});
+    engine::Text& titleText = ui::AddText(title.gameObject(), "", Caption(88, palette::kBark));
+    RectTransform& message =
+        ui::Element(panel.transform(), "Message", {.position = {0, 20}, .size = {960, 260}});
+    engine::Text& messageText = ui::AddText(
+        message.gameObject(), "",
+        {.size = 56, .color = palette::kNight, .font = engine::FontStyle::Plain, .catchesPointers = false});
+    RectTransform& okay =
+        ui::Element(panel.transform(), "OkayButton",
+                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {420, 140}});
+    ui::AddBlock(okay, {.face = palette::kBlue, .outline = kTexel});
+    engine::Button& okayButton = ui::AddButton(okay, "OK", Caption(64, palette::kWhite));
+    RectTransform& close = ui::Element(
+        panel.transform(), "CloseButton",
+        {.anchor = {1.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .position = {-20, -20}, .size = {110, 110}});
+    ui::AddBlock(close, {.face = palette::kRed, .outline = kTexel});
+    engine::Button& closeButton = ui::AddButton(close, "X", Caption(64, palette::kWhite));
+    auto& controller = dialog.gameObject().AddComponent<OkayDialogController>();
+    controller.closeButton = &closeButton;
+    controller.clickOutsideButton = &outsideButton;
+    controller.titleText = &titleText;
+    controller.messageText = &messageText;
+    controller.okayButton = &okayButton;
+    dialogs.okayDialog = &controller;
+}
 
 Transform& BuildShopLayout(engine::Scene& scene) {
     auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
@@ -189,12 +244,14 @@ Transform& BuildShopLayout(engine::Scene& scene) {
 
 GameObject& AddVideoOffer(Transform& parent, Vec2 anchor, Vec2 position) {
     RectTransform& offer =
-        ui::Element(parent, RewardedAdButton::OBJECT_NAME, {.anchor = anchor, .pivot = anchor, .position = position, .size = {300, 300}});
+        ui::Element(parent, RewardedAdButton::OBJECT_NAME,
+                    {.anchor = anchor, .pivot = anchor, .position = position, .size = {300, 300}});
     RectTransform& buttonRect = ui::Filled(offer.transform(), "VideoOfferButton");
     RectTransform& face = ui::AddBlock(buttonRect, {.face = palette::kOrange, .outline = kTexel});
     AddIcon(face.transform(), VIDEO, {.position = {0, 30}, .size = {192, 192}});
-    RectTransform& caption = ui::Element(face.transform(), "Caption",
-                                         {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 12}, .size = {260, 80}});
+    RectTransform& caption =
+        ui::Element(face.transform(), "Caption",
+                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 12}, .size = {260, 80}});
     ui::AddText(caption.gameObject(), "", Caption(60, palette::kWhite));
     caption.gameObject().AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     buttonRect.gameObject().AddComponent<engine::Button>();

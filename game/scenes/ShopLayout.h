@@ -16,6 +16,9 @@ namespace quorvale {
 // dialogs go last so that they cover the rest.
 engine::Transform& BuildShopLayout(engine::Scene& scene);
 
+// The "Dialogs" holder with the okay dialog, switched off, over the rest of the shop's interface.
+void AddShopDialogs(engine::Transform& root);
+
 // The menu's offer of a rewarded video: a card that shows itself while a video is ready. Its
 // object carries the RewardedAdButton; the scene's AdsManager must exist before it is added.
 engine::GameObject& AddVideoOffer(engine::Transform& parent, engine::Vec2 anchor, engine::Vec2 position);

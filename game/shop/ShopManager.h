@@ -19,7 +19,8 @@ public:
     static constexpr const char* COINS_TEXT_NAME = "CoinsText";
     static constexpr const char* MENU_SCENE_NAME = "Menu";
 
-    explicit ShopManager(engine::Prefab menuAssetsTemplate) : menuAssetsTemplate(std::move(menuAssetsTemplate)) {}
+    explicit ShopManager(engine::Prefab menuAssetsTemplate)
+        : menuAssetsTemplate(std::move(menuAssetsTemplate)) {}
 
     engine::Prefab menuAssetsTemplate;
     engine::Weak<engine::Text> coinsText;

@@ -1,15 +1,16 @@
 #include "ShopSceneFixture.h"
 #include "support/GoldenImage.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/backend_sdl_renderers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/ui/common/UiKit.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/ShopLayout.h"
 #include "game/scenes/ShopScene.h"
 #include "game/shop/AdsManager.h"
 #include "game/shop/ShareButton.h"
+#include "game/ui/common/UiKit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ protected:
     ShopGolden() : ShopSceneFixture(kScreen, std::make_unique<engine::SdlSoftwareRenderer>(kScreen)) {}
 
     ::testing::AssertionResult MatchesGolden(const std::string& name) {
-        const fs::path shot = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+        const fs::path shot =
+            fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
         if (!app_.renderer().SaveScreenshot(shot.string())) {
             return ::testing::AssertionFailure() << "no screenshot";
         }
@@ -52,7 +54,9 @@ TEST_F(ShopGolden, BeforeAndAfterSharing) {
 TEST_F(ShopGolden, TheVideoOffer) {
     app_.scenes().Register("Offer", [](engine::Scene& scene) {
         scene.CreateGameObject(AdsManager::OBJECT_NAME)
-            .AddComponent<AdsManager>(AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
+            .AddComponent<AdsManager>(
+                AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
+        scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
         auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
         ui::Filled(canvas.transform(), "Backdrop").gameObject().AddComponent<engine::Image>(palette::kIndigo);
         AddVideoOffer(canvas.transform(), {0.5f, 0.5f}, {});

@@ -27,9 +27,11 @@ class ShopSceneFixture : public ::testing::Test {
 protected:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-    explicit ShopSceneFixture(engine::Vec2 screen = {1280, 720},
-                              std::unique_ptr<engine::RenderBackend> renderer = std::make_unique<engine::NullRenderer>())
-        : app_(std::make_unique<engine::NullPlatform>(screen), std::move(renderer)), shell_(engine::testing::RecordingShell::Install()) {
+    explicit ShopSceneFixture(
+        engine::Vec2 screen = {1280, 720},
+        std::unique_ptr<engine::RenderBackend> renderer = std::make_unique<engine::NullRenderer>())
+        : app_(std::make_unique<engine::NullPlatform>(screen), std::move(renderer)),
+          shell_(engine::testing::RecordingShell::Install()) {
         Features::SetActive(Features::RELEASE);
         engine::LaunchOptions::Current().language = "en";
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();

@@ -55,7 +55,8 @@ TEST_F(VideoOfferInMenuTest, TwoVideosWatchedGiveTwoRewardsAndTwoDialogs) {
         EXPECT_EQ(Starts(assets->menuMusicAudioSource.get()), musicStarts + 1) << "the music starts again";
         EXPECT_EQ(Starts(assets->unlockAudioSource.get()), unlocks + 1);
         ASSERT_NE(OpenDialog(), nullptr);
-        EXPECT_EQ(OpenDialog()->messageText.get()->text(), "Congratulation\n,you have just received 1,000 coins!");
+        EXPECT_EQ(OpenDialog()->messageText.get()->text(),
+                  "Congratulation\n,you have just received 1,000 coins!");
         ASSERT_TRUE(ad().Close());
         EXPECT_TRUE(ad().loading()) << "the next video is asked for at once";
         OpenDialog()->Hide();
@@ -72,7 +73,8 @@ TEST_F(VideoOfferInMenuTest, TheRewardGrowsWithTheFirstMapsHighscore) {
     Tap(kOfferButton);
     ad().Reward();
     EXPECT_EQ(UserData::Get().coins, 3500);
-    EXPECT_EQ(OpenDialog()->messageText.get()->text(), "Congratulation\n,you have just received 3,000 coins!");
+    EXPECT_EQ(OpenDialog()->messageText.get()->text(),
+              "Congratulation\n,you have just received 3,000 coins!");
 }
 
 TEST_F(VideoOfferInMenuTest, TheBackButtonOfTheShopKeepsTheMenuMusicPlaying) {
