@@ -1,10 +1,7 @@
 #include "ShopSceneFixture.h"
 
-#include "engine/ui/Canvas.h"
-#include "game/scenes/AppSettings.h"
-#include "game/scenes/ShopLayout.h"
-#include "game/shop/AdsManager.h"
-#include "game/shop/RewardedAdButton.h"
+#include "engine/platform/HouseAdsService.h"
+#include "game/shop/HouseAdPromoOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +10,9 @@ namespace {
 
 constexpr const char* kOfferButton = "VideoOfferButton";
 
-// The offer alone on a canvas, next to the scene's ads manager.
 class RewardedAdButtonTest : public ShopSceneFixture {
 protected:
-    RewardedAdButtonTest() {
-        app_.scenes().Register("Offer", [](engine::Scene& scene) {
-            scene.CreateGameObject(AdsManager::OBJECT_NAME)
-                .AddComponent<AdsManager>(
-                    AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
-            auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
-            AddVideoOffer(canvas.transform(), {0.5f, 0.5f}, {});
-        });
-        Open("Offer");
-        AdsManager::LoadInBackground();
-    }
+    RewardedAdButtonTest() { OpenOffer(); }
     engine::ScriptedRewardedAd& ad() { return ads_->ad(); }
 };
 
@@ -55,6 +41,32 @@ TEST_F(RewardedAdButtonTest, ATapPlaysTheVideoAndTheOfferReturnsWhenTheNextHasLo
     Step();
     EXPECT_TRUE(Shown(kOfferButton));
     EXPECT_EQ(ad().shows(), 1);
+}
+
+// The house ad, the video of desktop and headless runs, from the offer to the reward.
+TEST_F(RewardedAdButtonTest, TheHouseAdPaysWhenWatchedToTheEndAndNothingWhenClosedEarly) {
+    engine::AdsService::Install(
+        std::make_unique<engine::HouseAdsService>(std::make_unique<HouseAdPromoOverlay>()));
+    UserData::Get().SaveCoins(0);
+    AdsManager::LoadInBackground();
+    StepSeconds(engine::HouseAdsService::kInitializationSeconds + engine::HouseRewardedAd::kLoadSeconds +
+                0.2f);
+    ASSERT_TRUE(Shown(kOfferButton));
+    Tap(kOfferButton);
+    ASSERT_TRUE(Shown(HouseAdPromoOverlay::kObjectName));
+    StepSeconds(engine::HouseRewardedAd::kVideoSeconds + 0.2f);
+    EXPECT_EQ(UserData::Get().coins, 1000);
+    Tap(HouseAdPromoOverlay::kCloseButtonName);
+    EXPECT_FALSE(Shown(HouseAdPromoOverlay::kObjectName));
+    StepSeconds(engine::HouseRewardedAd::kLoadSeconds + 0.2f);
+    ASSERT_TRUE(Shown(kOfferButton)) << "the next video has loaded";
+
+    Tap(kOfferButton);
+    StepSeconds(1.0f);
+    Tap(HouseAdPromoOverlay::kCloseButtonName);
+    StepSeconds(engine::HouseRewardedAd::kVideoSeconds);
+    EXPECT_EQ(UserData::Get().coins, 1000) << "closed early";
+    EXPECT_TRUE(Shown(kOfferButton));
 }
 
 } // namespace

@@ -1,16 +1,9 @@
 #include "ShopSceneFixture.h"
 #include "support/GoldenImage.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/backend_sdl_renderers.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "game/scenes/AppSettings.h"
-#include "game/scenes/ShopLayout.h"
 #include "game/scenes/ShopScene.h"
-#include "game/shop/AdsManager.h"
 #include "game/shop/ShareButton.h"
-#include "game/ui/common/UiKit.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +22,10 @@ constexpr engine::Vec2 kScreen{1280, 720};
 
 class ShopGolden : public ShopSceneFixture {
 protected:
-    ShopGolden() : ShopSceneFixture(kScreen, std::make_unique<engine::SdlSoftwareRenderer>(kScreen)) {}
+    // Long frames: every frame is drawn in software, and the pictures need no smooth motion.
+    ShopGolden() : ShopSceneFixture(kScreen, std::make_unique<engine::SdlSoftwareRenderer>(kScreen)) {
+        frameSeconds_ = 0.1f;
+    }
 
     ::testing::AssertionResult MatchesGolden(const std::string& name) {
         const fs::path shot =
@@ -52,17 +48,7 @@ TEST_F(ShopGolden, BeforeAndAfterSharing) {
 }
 
 TEST_F(ShopGolden, TheVideoOffer) {
-    app_.scenes().Register("Offer", [](engine::Scene& scene) {
-        scene.CreateGameObject(AdsManager::OBJECT_NAME)
-            .AddComponent<AdsManager>(
-                AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
-        scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
-        auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
-        ui::Filled(canvas.transform(), "Backdrop").gameObject().AddComponent<engine::Image>(palette::kIndigo);
-        AddVideoOffer(canvas.transform(), {0.5f, 0.5f}, {});
-    });
-    Open("Offer");
-    AdsManager::LoadInBackground();
+    OpenOffer();
     ads_->CompleteInitialization();
     ads_->ad().FinishLoading();
     Step(2);

@@ -6,11 +6,18 @@
 #include "engine/input/Input.h"
 #include "engine/platform/RecordingShell.h"
 #include "engine/platform/ScriptedAdsService.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Features.h"
 #include "game/persistence/UserData.h"
+#include "game/scenes/AppSettings.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ShopLayout.h"
+#include "game/shop/AdsManager.h"
+#include "game/ui/common/UiKit.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +32,6 @@ namespace quorvale {
 // advertising service.
 class ShopSceneFixture : public ::testing::Test {
 protected:
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
-
     explicit ShopSceneFixture(
         engine::Vec2 screen = {1280, 720},
         std::unique_ptr<engine::RenderBackend> renderer = std::make_unique<engine::NullRenderer>())
@@ -58,8 +63,24 @@ protected:
         ASSERT_TRUE(app_.scenes().LoadImmediate(scene));
         Step();
     }
-    void Step(int frames = 1) { app_.Step(frames, kFrameSeconds); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrameSeconds + 0.5f)); }
+    // The menu's video offer alone on a canvas, next to the ads manager it needs.
+    void OpenOffer() {
+        app_.scenes().Register("Offer", [](engine::Scene& scene) {
+            scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>();
+            scene.CreateGameObject(AdsManager::OBJECT_NAME)
+                .AddComponent<AdsManager>(
+                    AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
+            auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
+            ui::Filled(canvas.transform(), "Backdrop")
+                .gameObject()
+                .AddComponent<engine::Image>(palette::kIndigo);
+            AddVideoOffer(canvas.transform(), {0.5f, 0.5f}, {});
+        });
+        Open("Offer");
+        AdsManager::LoadInBackground();
+    }
+    void Step(int frames = 1) { app_.Step(frames, frameSeconds_); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / frameSeconds_ + 0.5f)); }
     engine::GameObject* Find(const char* name) { return app_.scenes().active().Find(name); }
     void Tap(const char* name) {
         engine::GameObject* object = Find(name);
@@ -79,6 +100,7 @@ protected:
     engine::testing::RecordingShell::Record& shell_;
     engine::NullMixer* mixer_ = nullptr;
     engine::ScriptedAdsService* ads_ = nullptr;
+    float frameSeconds_ = 1.0f / 60.0f;
 
 private:
     std::unique_ptr<engine::AudioMixer> previousMixer_;
