@@ -3,6 +3,7 @@
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/ShopScene.h"
+#include "game/scenes/SplashScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
 namespace quorvale {
@@ -10,6 +11,7 @@ namespace quorvale {
 void RegisterGameScenes(engine::SceneManager& scenes) {
     RegisterCreatureClasses();
     RegisterSurvivalMode();
+    scenes.Register(kSplashSceneName, BuildSplashScene);
     scenes.Register(kLevelSceneName, BuildLevelScene);
     scenes.Register(kShopSceneName, BuildShopScene);
 }

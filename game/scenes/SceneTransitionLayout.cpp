@@ -11,6 +11,7 @@
 #include "engine/ui/UiGroup.h"
 #include "game/menu/SceneTransition.h"
 #include "game/ui/common/UiKit.h"
+#include "game/ui/level/AnimatedUiGroup.h"
 
 namespace quorvale {
 namespace {
@@ -29,6 +30,7 @@ void AddSceneTransition(engine::Scene& scene) {
     image.SetRaycastTarget(false);
     auto& group = curtain.gameObject().AddComponent<engine::UiGroup>();
     group.SetBlocksRaycasts(false);
+    curtain.gameObject().AddComponent<AnimatedUiGroup>();
     auto& animator = object.AddComponent<engine::Animator>(
         engine::Resources::Load<engine::AnimatorController>("Animators/scene_transition"));
     animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
