@@ -115,7 +115,7 @@ void AddSign(Transform& root) {
                                       {.anchor = {0.5f, 1.0f},
                                        .pivot = {0.5f, 1.0f},
                                        .position = {0, -kAwningTile.y + kTexel},
-                                       .size = {560, 150}});
+                                       .size = {400, 150}});
     RectTransform& face =
         ui::AddBlock(sign, {.face = palette::kBark, .outline = kTexel, .catchesPointers = false});
     ui::Label(face.transform(), "", Caption(96, palette::kOrange), {0, -kTexel});
@@ -130,14 +130,14 @@ void AddBackButton(Transform& root) {
                                       {.anchor = {0.0f, 1.0f},
                                        .pivot = {0.0f, 1.0f},
                                        .position = {kInset, -kAwningTile.y - kInset},
-                                       .size = {380, 150}});
+                                       .size = {440, 150}});
     RectTransform& face = ui::AddBlock(rect, {.face = palette::kBlue, .outline = kTexel});
     AddIcon(face.transform(), BACK,
             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
     RectTransform& caption =
         ui::Element(face.transform(), "Caption",
-                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {140, 0}, .size = {210, 120}});
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {136, 0}, .size = {280, 120}});
     ui::AddText(caption.gameObject(), "", Caption(56, palette::kWhite));
     caption.gameObject().AddComponent<TextLocalizer>("shop_button_back");
     button.onClick.AddListener([] {
@@ -152,15 +152,15 @@ void AddCoinCounter(Transform& root) {
                                       {.anchor = {1.0f, 1.0f},
                                        .pivot = {1.0f, 1.0f},
                                        .position = {-kInset, -kAwningTile.y - kInset},
-                                       .size = {520, 150}});
+                                       .size = {440, 150}});
     RectTransform& face =
         ui::AddBlock(rect, {.face = palette::kNight, .outline = kTexel, .catchesPointers = false});
     AddIcon(face.transform(), COINS,
             {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {120, 120}});
     RectTransform& text =
         ui::Element(face.transform(), ShopManager::COINS_TEXT_NAME,
-                    {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-30, 0}, .size = {340, 120}});
-    ui::AddText(text.gameObject(), "0", Caption(72, palette::kYellow, engine::TextAnchor::MiddleRight));
+                    {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-24, 0}, .size = {280, 120}});
+    ui::AddText(text.gameObject(), "0", Caption(64, palette::kYellow, engine::TextAnchor::MiddleRight));
 }
 
 // The card of the one-time share reward; the ShareButton hides it for good once it has paid.
