@@ -245,16 +245,21 @@ Transform& BuildShopLayout(engine::Scene& scene) {
 GameObject& AddVideoOffer(Transform& parent, Vec2 anchor, Vec2 position) {
     RectTransform& offer =
         ui::Element(parent, RewardedAdButton::OBJECT_NAME,
-                    {.anchor = anchor, .pivot = anchor, .position = position, .size = {300, 300}});
-    RectTransform& buttonRect = ui::Filled(offer.transform(), "VideoOfferButton");
-    RectTransform& face = ui::AddBlock(buttonRect, {.face = palette::kOrange, .outline = kTexel});
-    AddIcon(face.transform(), VIDEO, {.position = {0, 30}, .size = {192, 192}});
-    RectTransform& caption =
-        ui::Element(face.transform(), "Caption",
-                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 12}, .size = {260, 80}});
-    ui::AddText(caption.gameObject(), "", Caption(60, palette::kWhite));
-    caption.gameObject().AddComponent<TextLocalizer>("shop_text_rewarded_ad");
-    buttonRect.gameObject().AddComponent<engine::Button>();
+                    {.anchor = anchor, .pivot = anchor, .position = position, .size = {300, 320}});
+    RectTransform& card = ui::Filled(offer.transform(), "VideoOfferButton");
+    ui::AddPanel(card.gameObject(), {.color = palette::kSand, .texel = kTexel});
+    card.gameObject().AddComponent<engine::Button>();
+    AddIcon(card.transform(), VIDEO, {.position = {0, 44}, .size = {192, 192}});
+    AddIcon(card.transform(), COINS,
+            {.anchor = {1.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .position = {-24, -24}, .size = {96, 96}});
+    RectTransform& ribbon =
+        ui::Element(card.transform(), "Ribbon",
+                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 24}, .size = {252, 96}});
+    RectTransform& face =
+        ui::AddBlock(ribbon, {.face = palette::kOrange, .outline = kTexel, .catchesPointers = false});
+    ui::AddText(ui::Filled(face.transform(), "Caption").gameObject(), "", Caption(56, palette::kWhite))
+        .gameObject()
+        .AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     offer.gameObject().AddComponent<RewardedAdButton>();
     return offer.gameObject();
 }
