@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menu/DialogController.h"
+
+#include <string>
+
+namespace quorvale {
+
+class MenuDialogsController;
+
+struct MenuDialogs {
+    // The dialogs' parent, above the rest of the menu: a buy dialog goes here too.
+    engine::Transform* holder = nullptr;
+    MenuDialogsController* controller = nullptr;
+};
+
+// The frame every dialog shares, switched off: a dimmed backdrop that closes it when tapped, the
+// panel, its title (localised from `titleKey` when one is given) and the close cross. The panel
+// is the child "Panel" of the returned dialog's object.
+DialogController& AddDialogFrame(engine::Transform& holder, const std::string& name, engine::Vec2 panelSize,
+                                 const char* titleKey, DialogController& (*attach)(engine::GameObject&));
+
+template <class Dialog>
+Dialog& AddDialog(engine::Transform& holder, const std::string& name, engine::Vec2 panelSize,
+                  const char* titleKey = nullptr) {
+    return static_cast<Dialog&>(AddDialogFrame(
+        holder, name, panelSize, titleKey,
+        [](engine::GameObject& object) -> DialogController& { return object.AddComponent<Dialog>(); }));
+}
+
+engine::Transform& DialogPanel(DialogController& dialog);
+
+// A text on the dialog's panel, centred at `y`, `width` wide.
+engine::Text& AddDialogText(engine::Transform& panel, const std::string& name, float y, engine::Vec2 size,
+                            float fontSize, engine::Color color);
+
+// The holder "DialogsController" with the welcome, rating, settings, licences and quests dialogs.
+MenuDialogs BuildMenuDialogs(engine::Scene& scene, engine::Transform& ui);
+
+} // namespace quorvale

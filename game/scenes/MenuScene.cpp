@@ -1,0 +1,51 @@
+#include "game/scenes/MenuScene.h"
+
+#include "assets/Palette.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/menu/MenuAssets.h"
+#include "game/menu/MenuManager.h"
+#include "game/menu/SceneTransition.h"
+#include "game/scenes/MenuDialogsLayout.h"
+#include "game/scenes/MenuLayout.h"
+#include "game/scenes/SceneTransitionLayout.h"
+
+namespace quorvale {
+namespace {
+
+engine::Prefab MenuAssetsTemplate() {
+    return [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
+        engine::GameObject& object = scene.CreateGameObject(MenuAssets::OBJECT_NAME, parent);
+        auto& assets = object.AddComponent<MenuAssets>();
+        assets.menuMusicAudio = engine::Resources::Load<engine::AudioClip>("Music/menu_theme");
+        assets.clickSound = engine::Resources::Load<engine::AudioClip>("Sounds/click");
+        assets.unlockSound = engine::Resources::Load<engine::AudioClip>("Sounds/unlock");
+        return object;
+    };
+}
+
+} // namespace
+
+void BuildMenuScene(engine::Scene& scene) {
+    scene.CreateGameObject("Camera").AddComponent<engine::Camera>().SetBackgroundColor(palette::kNight);
+    // Switched on last: its set-up needs everything below.
+    engine::GameObject& managerObject = scene.CreateGameObject(MenuManager::OBJECT_NAME);
+    managerObject.SetActive(false);
+    auto& manager = managerObject.AddComponent<MenuManager>();
+    manager.menuAssetsTemplate = MenuAssetsTemplate();
+
+    const MenuSlots slots = BuildMenuLayout(scene, manager);
+    const MenuDialogs dialogs = BuildMenuDialogs(scene, *slots.ui);
+    // The cards go into slots.mapCards, slots.heroCards and slots.upgradeCards, the buy dialog
+    // into dialogs.holder and dialogs.controller->buyDialog.
+    static_cast<void>(dialogs);
+
+    AddSceneTransition(scene);
+    manager.sceneTransition = SceneTransition::Get();
+    managerObject.SetActive(true);
+}
+
+} // namespace quorvale
