@@ -10,7 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menu/MenuManager.h"
 #include "game/menu/OkayDialogController.h"
+#include "game/scenes/AppSettings.h"
+#include "game/scenes/MenuDialogsLayout.h"
+#include "game/scenes/MenuLayoutWidgets.h"
+#include "game/shop/AdsManager.h"
 #include "game/shop/RewardedAdButton.h"
 #include "game/shop/ShareButton.h"
 #include "game/shop/ShopDialogsController.h"
@@ -38,8 +43,13 @@ constexpr float kInset = 40.0f;
 constexpr float kWallTile = 32 * kTexel;
 constexpr Vec2 kAwningTile{32 * kTexel, 16 * kTexel};
 constexpr float kCounterHeight = 150.0f;
+constexpr Vec2 kDialogSize{1180.0f, 760.0f};
 // Wide and tall enough for every screen the canvas allows.
 constexpr Vec2 kLargestCanvas{2560.0f, 1080.0f};
+
+// The menu's offer waits at the left edge, between the top bar and the shop button.
+constexpr Vec2 kMenuOfferAnchor{0.0f, 0.5f};
+constexpr Vec2 kMenuOfferPosition{kInset, 40.0f};
 
 enum ShopIcon { VIDEO, SHARE, COINS, BACK };
 
@@ -196,39 +206,14 @@ void AddShareCard(Transform& root) {
 void AddShopDialogs(Transform& root) {
     RectTransform& holder = ui::Filled(root, ShopDialogsController::OBJECT_NAME);
     auto& dialogs = holder.gameObject().AddComponent<ShopDialogsController>();
-    RectTransform& dialog = ui::Filled(holder.transform(), "OkayDialog");
-    dialog.gameObject().SetActive(false);
-    RectTransform& outside = ui::Filled(dialog.transform(), "ClickOutside");
-    outside.gameObject().AddComponent<Image>(palette::WithAlpha(palette::kNight, 0.6f));
-    engine::Button& outsideButton = outside.gameObject().AddComponent<engine::Button>();
-    RectTransform& panel = ui::Element(dialog.transform(), "Panel", {.size = {1100, 640}});
-    ui::AddPanel(panel.gameObject(), {.color = palette::kSand, .texel = kTexel});
-    RectTransform& title = ui::Element(
-        panel.transform(), "Title",
-        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -40}, .size = {900, 110}});
-    engine::Text& titleText = ui::AddText(title.gameObject(), "", Caption(88, palette::kBark));
-    RectTransform& message =
-        ui::Element(panel.transform(), "Message", {.position = {0, 20}, .size = {960, 260}});
-    engine::Text& messageText = ui::AddText(
-        message.gameObject(), "",
-        {.size = 56, .color = palette::kNight, .font = engine::FontStyle::Plain, .catchesPointers = false});
+    // The menu's okay dialog, so that a reward looks the same wherever it is paid.
+    auto& dialog = AddDialog<OkayDialogController>(holder.transform(), "OkayDialog", kDialogSize);
+    Transform& panel = DialogPanel(dialog);
+    dialog.messageText = &AddDialogText(panel, "MessageText", 20.0f, {1020.0f, 420.0f}, 40.0f, palette::kIce);
     RectTransform& okay =
-        ui::Element(panel.transform(), "OkayButton",
-                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {420, 140}});
-    ui::AddBlock(okay, {.face = palette::kBlue, .outline = kTexel});
-    engine::Button& okayButton = ui::AddButton(okay, "OK", Caption(64, palette::kWhite));
-    RectTransform& close = ui::Element(
-        panel.transform(), "CloseButton",
-        {.anchor = {1.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .position = {-20, -20}, .size = {110, 110}});
-    ui::AddBlock(close, {.face = palette::kRed, .outline = kTexel});
-    engine::Button& closeButton = ui::AddButton(close, "X", Caption(64, palette::kWhite));
-    auto& controller = dialog.gameObject().AddComponent<OkayDialogController>();
-    controller.closeButton = &closeButton;
-    controller.clickOutsideButton = &outsideButton;
-    controller.titleText = &titleText;
-    controller.messageText = &messageText;
-    controller.okayButton = &okayButton;
-    dialogs.okayDialog = &controller;
+        ui::Element(panel, "OkayButton", {.position = {0, -280.0f}, .size = {340.0f, 130.0f}});
+    dialog.okayButton = &AddTextButton(okay, palette::kTeal, "generic_close", 52.0f);
+    dialogs.okayDialog = &dialog;
 }
 
 Transform& BuildShopLayout(engine::Scene& scene) {
@@ -262,6 +247,14 @@ GameObject& AddVideoOffer(Transform& parent, Vec2 anchor, Vec2 position) {
         .AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     offer.gameObject().AddComponent<RewardedAdButton>();
     return offer.gameObject();
+}
+
+void AddRewardedVideos(engine::Scene& scene, Transform& menuUi, MenuManager& manager) {
+    scene.CreateGameObject(AdsManager::OBJECT_NAME)
+        .AddComponent<AdsManager>(
+            AdsManager::AdUnitIds{AppSettings::kRewardedAdIdAndroid, AppSettings::kRewardedAdIdIos});
+    manager.loadAdsInBackground = &AdsManager::LoadInBackground;
+    AddVideoOffer(menuUi, kMenuOfferAnchor, kMenuOfferPosition);
 }
 
 } // namespace quorvale

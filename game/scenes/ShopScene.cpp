@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/SceneTransitionLayout.h"
 #include "game/scenes/ShopLayout.h"
 #include "game/shop/ShopManager.h"
@@ -16,7 +17,7 @@ void BuildShopScene(engine::Scene& scene) {
     engine::Transform& ui = BuildShopLayout(scene);
     AddShopDialogs(ui);
     // Last: its set-up finds the counter and makes the menu's assets when the shop is opened first.
-    scene.CreateGameObject(ShopManager::OBJECT_NAME).AddComponent<ShopManager>(engine::Prefab{});
+    scene.CreateGameObject(ShopManager::OBJECT_NAME).AddComponent<ShopManager>(MenuAssetsTemplate());
 }
 
 } // namespace quorvale
