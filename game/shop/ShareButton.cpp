@@ -4,7 +4,6 @@
 #include "engine/platform/ShareSheet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/core/Constants.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/OkayDialogController.h"
 #include "game/persistence/UserData.h"
@@ -45,7 +44,7 @@ void ShareButton::OnButtonClicked() {
     engine::ShareSheet sheet;
     sheet.SetTitle(Loc::Get("shop_text_share_title"));
     sheet.SetSubject(Loc::Get("shop_text_share_subject"));
-    sheet.SetText(ShopTexts::WithValue("shop_text_share_message", Constants::APP_SHARE_URL));
+    sheet.SetText(ShopTexts::ShareMessage());
     sheet.Open();
     // The flag and the owed reward together, so the reward survives leaving the shop early.
     UserData::Get().StartShareReward();

@@ -1,21 +1,17 @@
 #include "game/shop/ShopTexts.h"
 
+#include "game/core/Constants.h"
+#include "game/menu/MenuText.h"
 #include "game/ui/common/Loc.h"
 
 namespace quorvale {
 
-std::string ShopTexts::WithValue(std::string_view key, std::string_view value) {
-    static constexpr std::string_view kPlaceholder = "{0}";
-    std::string text = Loc::Get(key);
-    for (size_t at = text.find(kPlaceholder); at != std::string::npos;
-         at = text.find(kPlaceholder, at + value.size())) {
-        text.replace(at, kPlaceholder.size(), value);
-    }
-    return text;
+std::string ShopTexts::ShareMessage() {
+    return FillPlaceholders(Loc::Get("shop_text_share_message"), {Constants::APP_SHARE_URL});
 }
 
 std::string ShopTexts::SuccessMessage(int amount) {
-    return WithValue("shop_text_success_message", Loc::FormatNumber(amount, 0));
+    return FillPlaceholders(Loc::Get("shop_text_success_message"), {Loc::FormatNumber(amount, 0)});
 }
 
 } // namespace quorvale
