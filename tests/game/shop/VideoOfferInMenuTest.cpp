@@ -1,12 +1,14 @@
 #include "ShopSceneFixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/HouseAdsService.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/OkayDialogController.h"
 #include "game/scenes/ShopScene.h"
+#include "game/shop/HouseAdPromoOverlay.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,36 @@ TEST_F(VideoOfferInMenuTest, TheRewardGrowsWithTheFirstMapsHighscore) {
     EXPECT_EQ(UserData::Get().coins, 3500);
     EXPECT_EQ(OpenDialog()->messageText.get()->text(),
               "Congratulation\n,you have just received 3,000 coins!");
+}
+
+// The house ad, the video of desktop and headless runs, from the menu's offer to the reward.
+TEST_F(VideoOfferInMenuTest, TheHouseAdPaysWhenWatchedToTheEndAndNothingWhenClosedEarly) {
+    engine::AdsService::Install(
+        std::make_unique<engine::HouseAdsService>(std::make_unique<HouseAdPromoOverlay>()));
+    MenuManager::loadingAdsInBackground = false;
+    UserData::Get().UpdateMapScore(MapId::GRASSLAND, 12000);
+    Open("Menu");
+    StepSeconds(engine::HouseAdsService::kInitializationSeconds + engine::HouseRewardedAd::kLoadSeconds +
+                0.2f);
+    ASSERT_TRUE(Shown(kOfferButton));
+    Tap(kOfferButton);
+    ASSERT_TRUE(Shown(HouseAdPromoOverlay::kObjectName));
+    StepSeconds(engine::HouseRewardedAd::kVideoSeconds + 0.2f);
+    EXPECT_EQ(UserData::Get().coins, 2500);
+    ASSERT_NE(OpenDialog(), nullptr);
+    OpenDialog()->Hide();
+    Tap(HouseAdPromoOverlay::kCloseButtonName);
+    EXPECT_FALSE(Shown(HouseAdPromoOverlay::kObjectName));
+    StepSeconds(engine::HouseRewardedAd::kLoadSeconds + 0.2f);
+    ASSERT_TRUE(Shown(kOfferButton)) << "the next video has loaded";
+
+    Tap(kOfferButton);
+    StepSeconds(1.0f);
+    Tap(HouseAdPromoOverlay::kCloseButtonName);
+    StepSeconds(engine::HouseRewardedAd::kVideoSeconds);
+    EXPECT_EQ(UserData::Get().coins, 2500) << "closed early";
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_TRUE(Shown(kOfferButton));
 }
 
 TEST_F(VideoOfferInMenuTest, TheBackButtonOfTheShopKeepsTheMenuMusicPlaying) {
