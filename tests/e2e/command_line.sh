@@ -76,8 +76,9 @@ ls "$work/missing" >/dev/null 2>&1 && fail "a check left a directory behind"
 mkdir -p "$players"
 echo "the player's progress" >"$players/preferences.dat"
 cp "$players/preferences.dat" "$work/progress"
-expect 0 '' -- --headless --frames 30 --preset debug
-expect 0 '' -- --headless --frames 30 --preset debug-on-device
+# The menu writes the store at once (its welcome is shown once).
+expect 0 '' -- --headless --frames 30 --preset debug --scene Menu
+expect 0 '' -- --headless --frames 30 --preset debug-on-device --scene Menu
 cmp -s "$players/preferences.dat" "$work/progress" || fail "a development run changed the player's store"
 [ -e "$players/preferences.dat.bak" ] && fail "a development run rotated the player's store"
 [ -s "$XDG_DATA_HOME/Quorvale/debug/preferences.dat" ] || fail "a development run wrote no store of its own"

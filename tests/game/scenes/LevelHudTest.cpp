@@ -212,7 +212,10 @@ TEST_F(LevelHud, QuitLeavesOnlyWhilePaused) {
     EXPECT_EQ(quit, nullptr) << "no quit button while the round runs";
     Tap("PauseButton");
     Tap("QuitButton");
-    EXPECT_TRUE(app.scenes().loadPending());
+    // The curtain closes in real time while the round stands still, then the menu opens at speed.
+    EXPECT_EQ(app.scenes().active().name(), kLevelSceneName);
+    app.Step(5, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
@@ -245,10 +248,12 @@ TEST_F(LevelHud, TapLeavesOnlyAfterTheDelayInRealTimeWhileTimeStandsStill) {
     app.Step(4, kFrame);
     EXPECT_TRUE(dialog.tapToContinuePossible);
     EXPECT_GE(fade->alpha(), 1.0f);
-    // The dialog leaves as the finger lands, and the next frame would finish the load.
+    // The dialog leaves as the finger lands, through the closing curtain.
     engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 99, {100, 100}));
     app.Step(1, kFrame);
-    EXPECT_TRUE(app.scenes().loadPending());
+    EXPECT_EQ(app.scenes().active().name(), kLevelSceneName);
+    app.Step(5, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu");
 }
 
 } // namespace
