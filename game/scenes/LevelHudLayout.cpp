@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
+#include "game/core/Features.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/common/FlyUpDisappearAnimation.h"
@@ -308,8 +309,12 @@ GameOverDialogController& AddGameOverDialog(Transform& root) {
 
 // Escape, P and the pad's Start press the pause button while the game runs and the continue
 // button while it is paused: the pause dialog covers the one and is there only with the other.
+// With the level editor, P picks the next creature brush instead.
 void BindPauseKeys(Scene& scene) {
-    const std::vector<engine::Key> keys{engine::Key::Escape, engine::Key::P, engine::Key::GamepadStart};
+    std::vector<engine::Key> keys{engine::Key::Escape, engine::Key::GamepadStart};
+    if (!Features::Get().levelEditorEnabled) {
+        keys.push_back(engine::Key::P);
+    }
     engine::DesktopControls& desktop = scene.GetOrAddSystem<engine::EventSystem>().desktopControls();
     desktop.BindButton({"PauseButton", keys});
     desktop.BindButton({"ContinueButton", keys});

@@ -2,8 +2,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Features.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelAssets.h"
+#include "game/level/LevelEditorLayout.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
@@ -29,6 +31,9 @@ void BuildLevelScene(Scene& scene) {
     scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
     // Last: its set-up finds everything above and loads the level.
     manager.AddComponent<LevelManager>();
+    if (!Features::Get().isRelease) {
+        AddLevelEditor(scene);
+    }
 }
 
 } // namespace quorvale

@@ -91,5 +91,22 @@ TEST(PackagedLevel, GrasslandIsAFullArenaWithSpawnersAtTheEdgesAndTheSpawnInTheM
     EXPECT_GE(chestSpawners, 2);
 }
 
+// The test arena shows every kind a level document can place: all but the hero, which the level
+// makes, and the projectiles, which only fly with the launch data of their shooter.
+TEST(PackagedLevel, TestHoldsEveryKindALevelPlaces) {
+    const auto level = LevelDocument::Read(ReadLevelFile("TEST"), "TEST.json");
+    ASSERT_TRUE(level.has_value());
+    std::set<CreatureId> kinds;
+    for (const SerializableCreature& creature : level->creatures) {
+        kinds.insert(creature.id);
+    }
+    for (int32_t id = 0; id < kCreatureIdCount; ++id) {
+        const auto kind = static_cast<CreatureId>(id);
+        const bool placed = kind != CreatureId::PLAYER && kind != CreatureId::ARROW_PROJECTILE &&
+                            kind != CreatureId::MAGIC_PROJECTILE && kind != CreatureId::SHURIKEN_PROJECTILE;
+        EXPECT_EQ(kinds.count(kind), placed ? 1u : 0u) << ToString(kind);
+    }
+}
+
 } // namespace
 } // namespace quorvale
