@@ -124,7 +124,8 @@ void LevelManager::Update() {
 }
 
 void LevelManager::OnApplicationFocus(bool focused) {
-    if (!focused && Features::Get().openPauseMenuWhenMinimized) {
+    // A finished round has nothing to pause, and stopping its last second would keep its dialog away.
+    if (!focused && !gameOver && Features::Get().openPauseMenuWhenMinimized) {
         PauseGame();
     }
 }

@@ -22,6 +22,7 @@
 #include "game/ui/level/CircularProgressIndicator.h"
 #include "game/ui/level/ControlButtons.h"
 #include "game/ui/level/DynamicJoystick.h"
+#include "game/ui/level/LevelControl.h"
 #include "game/ui/level/ProgressSliders.h"
 
 #include <memory>
@@ -155,6 +156,8 @@ engine::Slider& AddSlider(Transform& parent, const std::string& name, Vec2 posit
                           engine::Color fillColor) {
     RectTransform& rect =
         ui::Element(parent, name, {.anchor = kBottomRight, .position = position, .size = kSliderSize});
+    // Each slider stays under its button on either hand.
+    SupportSwapControls(rect);
     rect.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& fill = ui::Filled(rect.transform(), "Fill", 4.0f);
     fill.gameObject().AddComponent<engine::Image>(fillColor).SetRaycastTarget(false);
@@ -246,7 +249,8 @@ void BindDesktop(engine::DesktopControls& desktop) {
 
 void AddLevelControls(engine::Scene& scene) {
     const ControlSprites art;
-    Transform& canvas = scene.CreateGameObject("ControlsCanvas").AddComponent<engine::Canvas>().transform();
+    Transform& canvas =
+        scene.CreateGameObject(kLevelControlsCanvasName).AddComponent<engine::Canvas>().transform();
     const JoystickParts joystick = AddJoystickParts(canvas, art);
     // The buttons lie over the stick's zone; swapped controls bring them to the front as well.
     Transform& side = ui::Filled(canvas, DynamicJoystick::SIDE_ONE_OBJECT_NAME).transform();

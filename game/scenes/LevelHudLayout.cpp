@@ -3,6 +3,7 @@
 #include "assets/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -15,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/Features.h"
+#include "game/creatures/CreatureController.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
+#include "game/scenes/LevelControlsLayout.h"
 #include "game/ui/common/FlyUpDisappearAnimation.h"
 #include "game/ui/common/PopUpAnimation.h"
 #include "game/ui/common/TextLocalizer.h"
@@ -50,6 +53,9 @@ constexpr Vec2 kLabelSize{600.0f, 90.0f};
 // A heart texel is six canvas units, so a heart is about 9 mm tall on a 6-inch phone.
 constexpr float kHeartSize = 96.0f;
 constexpr float kHeartGap = 12.0f;
+// Seven canvas units to a texel: the coin, a third of its cell, stands as tall as the digits.
+constexpr float kCoinIconSize = 112.0f;
+constexpr engine::RectInt kGoldCoinCell{0, 32, 16, 16};
 // At least 9 mm on a 6-inch phone held sideways.
 constexpr float kPauseButtonSize = 170.0f;
 constexpr Vec2 kDialogButtonSize{620.0f, 160.0f};
@@ -82,8 +88,9 @@ engine::Animator& AddHideAnimation(GameObject& object) {
     return animator;
 }
 
-void AddLabel(Transform& parent, const std::string& name, Vec2 corner, engine::TextAnchor alignment) {
-    const Vec2 position{corner.x > 0.5f ? -kInset : kInset, -kInset};
+void AddLabel(Transform& parent, const std::string& name, Vec2 corner, engine::TextAnchor alignment,
+              float inset = kInset) {
+    const Vec2 position{corner.x > 0.5f ? -inset : inset, -kInset};
     auto& rect = ui::Element(parent, name,
                              {.anchor = corner, .pivot = corner, .position = position, .size = kLabelSize});
     ui::AddText(rect.gameObject(), "",
@@ -92,6 +99,20 @@ void AddLabel(Transform& parent, const std::string& name, Vec2 corner, engine::T
                  .horizontal = engine::HorizontalOverflow::Overflow,
                  .catchesPointers = false});
     rect.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
+}
+
+// A gold coin at the right edge names the number beside it.
+void AddCoinLabel(Transform& parent) {
+    RectTransform& icon = ui::Element(parent, "CoinIcon",
+                                      {.anchor = {1, 1},
+                                       .pivot = {1, 1},
+                                       .position = {-kInset, (kCoinIconSize - kLabelSize.y) * 0.5f - kInset},
+                                       .size = {kCoinIconSize, kCoinIconSize}});
+    const auto texture = engine::Resources::Load<engine::Texture>("Textures/coin_item");
+    Decoration(icon.gameObject(), engine::Color::White())
+        .SetSprite(engine::Sprite::Create(texture, kGoldCoinCell));
+    AddLabel(parent, LevelManager::COINS_TEXT_OBJECT_NAME, {1, 1}, engine::TextAnchor::UpperRight,
+             kInset + kCoinIconSize);
 }
 
 // One frame of the warning, a band along each edge.
@@ -151,7 +172,10 @@ engine::Prefab CriticalHitTemplate() {
         auto& rect = scene.CreateGameObject("CriticalHitText", parent).AddComponent<RectTransform>();
         rect.Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, {}, {240.0f, 80.0f});
         rect.gameObject().AddComponent<engine::UiGroup>().SetBlocksRaycasts(false);
-        ui::AddText(rect.gameObject(), "x2",
+        // The same in every language: the damage a critical hit multiplies by.
+        std::string label("x");
+        label.append(std::to_string(static_cast<int>(CreatureController::CRITICAL_HIT_DAMAGE_FACTOR)));
+        ui::AddText(rect.gameObject(), label,
                     {.size = 64.0f,
                      .color = palette::kOrange,
                      .horizontal = engine::HorizontalOverflow::Overflow,
@@ -334,9 +358,12 @@ void BuildLevelHud(Scene& scene) {
     AddLowHealthImage(hud);
     AddOverlayTexts(scene, hud);
     AddLabel(hud, LevelManager::SCORE_TEXT_OBJECT_NAME, {0, 1}, engine::TextAnchor::UpperLeft);
-    AddLabel(hud, LevelManager::COINS_TEXT_OBJECT_NAME, {1, 1}, engine::TextAnchor::UpperRight);
+    AddCoinLabel(hud);
     manager.uiElementsToHideOnGameOver.emplace_back(&AddHearts(hud));
     manager.uiElementsToHideOnGameOver.emplace_back(&AddPauseButton(hud, manager));
+    if (GameObject* controls = scene.Find(kLevelControlsCanvasName)) {
+        manager.uiElementsToHideOnGameOver.emplace_back(&AddHideAnimation(*controls));
+    }
     AddFpsCount(hud);
     AddUnsavedProgressNotice(canvas);
 

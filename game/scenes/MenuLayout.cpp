@@ -56,6 +56,9 @@ void AddBackdrop(Transform& ui) {
     RectTransform& floor = ui::Element(ui, "Floor", {});
     floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 300});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
+    RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
+    edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
+    edge.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
     RectTransform& bar = ui::Element(ui, "TopBar", {});
     bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
     bar.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
@@ -111,6 +114,20 @@ void AddSquareButton(Transform& bar, const char* name, float x, MenuIcon icon, C
     RectTransform& face = ui::AddBlock(rect, {.face = palette::kBlue});
     AddIcon(face.transform(), icon, 84.0f);
     rect.gameObject().AddComponent<engine::Button>().onClick.AddListener(click);
+}
+
+// The light the centred card stands in.
+void AddStage(Transform& section, float y, Vec2 size) {
+    const auto picture = engine::Resources::Load<engine::Texture>("Textures/menu_stage");
+    if (!picture) {
+        return;
+    }
+    RectTransform& stage = ui::Element(section, "Stage", {.position = {0, y}, .size = size});
+    // Faint, so the cards stand out.
+    stage.gameObject()
+        .AddComponent<engine::Image>(engine::Sprite::Whole(picture),
+                                     palette::WithAlpha(palette::kWhite, 0.35f))
+        .SetRaycastTarget(false);
 }
 
 // Gives a carousel strip its content row; cards are centred on the strip's middle.
@@ -187,12 +204,14 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
 
     RectTransform& mapSection = ui::Filled(ui, "MapSection");
     manager.mapSection = &mapSection.gameObject();
+    AddStage(mapSection.transform(), kMapCarouselY, {1440.0f, 540.0f});
     manager.mapSectionCarousel =
         &AddCarousel(mapSection.transform(), "MapCarousel", kMapCarouselY, kMapCarouselHeight,
                      kMapCardSize.x + kCarouselGap, slots.mapCards);
 
     RectTransform& heroSection = ui::Filled(ui, "HeroSection");
     manager.heroSection = &heroSection.gameObject();
+    AddStage(heroSection.transform(), kHeroCarouselY, {1152.0f, 480.0f});
     manager.heroSectionCarousel =
         &AddCarousel(heroSection.transform(), "HeroCarousel", kHeroCarouselY, kHeroCarouselHeight,
                      kHeroCardSize.x + kCarouselGap, slots.heroCards);

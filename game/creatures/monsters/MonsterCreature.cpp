@@ -21,10 +21,11 @@ namespace {
 
 constexpr engine::Color DEBUG_PATH_COLOR{1.0f, 0.0f, 0.0f, 0.5f};
 
-// Draws the lengths of jams; one for all monsters, seeded from the run's seed at first use.
+// Draws the lengths of jams; one for all monsters, seeded anew from the run's seed in each scene,
+// so that two runs in one process jam alike.
 engine::Random& JamRandom() {
-    static engine::Random generator(engine::Random::NextSeed());
-    return generator;
+    static engine::SceneRandom generator;
+    return generator.get();
 }
 
 float Sign(float value) {

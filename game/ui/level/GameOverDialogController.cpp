@@ -1,7 +1,6 @@
 #include "game/ui/level/GameOverDialogController.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
@@ -9,21 +8,7 @@
 #include "game/ui/common/Loc.h"
 #include "game/ui/level/LevelExit.h"
 
-#include <algorithm>
-
 namespace quorvale {
-namespace {
-
-bool PointerWentDown() {
-    const auto& events = engine::Input::frameEvents();
-    return std::any_of(events.begin(), events.end(), [](const engine::InputEvent& event) {
-        return event.type == engine::InputEvent::Type::TouchDown ||
-               (event.type == engine::InputEvent::Type::MouseDown &&
-                event.button == engine::MouseButton::Left);
-    });
-}
-
-} // namespace
 
 // Both texts are appended piece by piece: GCC 12 at -O3 misreads a literal joined to a temporary
 // string as an overlapping copy and refuses the release build.
@@ -65,8 +50,8 @@ engine::Routine GameOverDialogController::MakeTapToContinuePossibleAfterDelay() 
     tapToContinuePossible = true;
 }
 
-void GameOverDialogController::Update() {
-    if (!tapToContinuePossible || !PointerWentDown()) {
+void GameOverDialogController::OnPointerDown(const engine::PointerEvent&) {
+    if (!tapToContinuePossible) {
         return;
     }
     tapToContinuePossible = false;

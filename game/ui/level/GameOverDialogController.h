@@ -4,6 +4,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -14,8 +15,10 @@ namespace quorvale {
 class LevelManager;
 
 // Fills the game-over dialog with the round's score and coins, fades it in while time stands
-// still, and after a short real-time delay leaves the level at the next tap anywhere.
-class GameOverDialogController : public engine::Component {
+// still, and after a short real-time delay leaves the level at the next finger that lands on it.
+// The dialog covers the whole screen above the controls, so a key bound to any of them lands here
+// too.
+class GameOverDialogController : public engine::Component, public engine::PointerHandler {
 public:
     static constexpr float TAP_DELAY_SECONDS = 0.2f;
 
@@ -30,8 +33,8 @@ public:
     static std::string CoinsText(int coins);
 
     void Awake() override;
-    void Update() override;
     void OnGameOver();
+    void OnPointerDown(const engine::PointerEvent& event) override;
 
 private:
     engine::Routine MakeTapToContinuePossibleAfterDelay();

@@ -51,7 +51,8 @@ bool LevelUiManager::Paused() const {
 
 void LevelUiManager::OnPauseButtonClicked() {
     LevelManager* level = levelManager.get();
-    if (level == nullptr || level->gamePaused) {
+    // The hero's last second is not paused: its dialog follows at once.
+    if (level == nullptr || level->gamePaused || level->gameOver) {
         return;
     }
     if (const LevelAssets* sounds = assets.get()) {

@@ -25,7 +25,7 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Ignored while the game is paused already.
+    // Ignored while the game is paused already or over.
     void OnPauseButtonClicked();
     // Continue and quit act only while the game is paused.
     void OnContinueButtonClicked();

@@ -235,9 +235,11 @@ TEST_F(LevelManagerTest, LabelsShowScoreAndStoredPlusCollectedCoinsAndPulseOnlyO
     EXPECT_FALSE(level().coinsText->gameObject().GetComponent<PopUpAnimation>()->animating);
 }
 
-TEST_F(LevelManagerTest, PauseAndContinueWorkInEveryStateAndFocusLossPausesAfterGameOver) {
+// A focus lost once the hero has died pauses nothing: continuing from such a pause would set the
+// finished round's frozen world going again.
+TEST_F(LevelManagerTest, PauseAndContinueWorkWhileTheRoundRunsAndFocusLossPausesOnlyThen) {
     Start();
-    level().PauseGame();
+    level().OnApplicationFocus(false);
     EXPECT_TRUE(level().gamePaused);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     level().ContinueGame();
@@ -246,18 +248,13 @@ TEST_F(LevelManagerTest, PauseAndContinueWorkInEveryStateAndFocusLossPausesAfter
 
     level().OnGameOver();
     level().OnApplicationFocus(false);
-    EXPECT_TRUE(level().gamePaused);
-    level().ContinueGame();
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    app.Step(70);
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
-    level().OnApplicationFocus(true);
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "regaining the focus changes nothing";
-    level().OnApplicationFocus(false);
-    EXPECT_TRUE(level().gamePaused);
-    level().ContinueGame();
     EXPECT_FALSE(level().gamePaused);
-    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    app.Step(70);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the last second ran out in spite of the focus loss";
+    level().OnApplicationFocus(true);
+    level().OnApplicationFocus(false);
+    EXPECT_FALSE(level().gamePaused);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
 }
 
 TEST_F(LevelManagerTest, GameOverCreditsCoinsAndHighscoreThenFreezesAfterOneSecond) {

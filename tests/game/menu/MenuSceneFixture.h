@@ -45,8 +45,10 @@ class MenuSceneFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit MenuSceneFixture(engine::Vec2 screen = {1920.0f, 1080.0f})
-        : app(std::make_unique<engine::NullPlatform>(screen), std::make_unique<engine::NullRenderer>()) {
+    explicit MenuSceneFixture(
+        engine::Vec2 screen = {1920.0f, 1080.0f},
+        std::unique_ptr<engine::RenderBackend> renderer = std::make_unique<engine::NullRenderer>())
+        : app(std::make_unique<engine::NullPlatform>(screen), std::move(renderer)) {
         Features::SetActive(Features::RELEASE);
         engine::LaunchOptions::Current().dataDirectory = dataDirectory_.path().string();
         UserData::Get().Load();

@@ -138,6 +138,11 @@ TEST_F(LevelControls, LeftHandedPlayMirrorsTheButtonsAndTheStick) {
     EXPECT_GT(weapon.anchoredPosition().x, 0.0f);
     EXPECT_LT(ButtonCentre("PrimaryWeaponButton").x, 960.0f);
     EXPECT_GT(Rect("JoystickRing").screenRect().center().x, 960.0f);
+    for (const auto& [slider, button] : {std::pair{"PrimaryWeaponCooldownSlider", "PrimaryWeaponButton"},
+                                         std::pair{"SupermodeSlider", "SupermodeButton"}}) {
+        EXPECT_NEAR(ButtonCentre(slider).x, ButtonCentre(button).x, 1.0f)
+            << slider << " stays under its button";
+    }
 
     engine::RectTransform& probe = Rect("SupermodeButton");
     probe.SetAnchorMin({1, 0});

@@ -15,6 +15,7 @@
 #include "game/level/LevelManager.h"
 #include "game/persistence/UserData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelControlsLayout.h"
 #include "game/scenes/LevelScene.h"
 #include "game/ui/level/GameOverDialogController.h"
 #include "game/ui/level/LowHealthImage.h"
@@ -225,7 +226,9 @@ TEST_F(LevelHud, GameOverDialogShowsARoundWithoutScore) {
     EXPECT_EQ(dialog.scoreText->text(), "SCORE: 0");
     EXPECT_EQ(dialog.coinsText->text(), "+0 COINS");
     app.Step(8, kFrame);
-    EXPECT_EQ(Find("PauseButton")->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << "hidden at game over";
+    for (const char* hidden : {"PauseButton", "PlayerHealthDisplay", kLevelControlsCanvasName}) {
+        EXPECT_EQ(Find(hidden)->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << hidden << " at game over";
+    }
 }
 
 TEST_F(LevelHud, GameOverDialogNamesANewHighscore) {
@@ -255,6 +258,44 @@ TEST_F(LevelHud, TapLeavesOnlyAfterTheDelayInRealTimeWhileTimeStandsStill) {
     app.Step(5, kFrame);
     EXPECT_EQ(app.scenes().active().name(), "Menu");
 }
+
+// Once the hero has died there is nothing to pause: the round's dialog stays alone, and a focus
+// lost during the last second must not freeze the round before its dialog.
+TEST_F(LevelHud, NeitherTheButtonNorAFocusLossPausesAfterTheHerosDeath) {
+    Open();
+    level->OnGameOver();
+    app.Step(2, kFrame);
+    Tap("PauseButton");
+    EXPECT_FALSE(level->gamePaused) << "the pause button in the hero's last second";
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusLost});
+    app.Step(1, kFrame);
+    EXPECT_FALSE(level->gamePaused);
+    GameOverDialogController& dialog = EndRound();
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusGained});
+    app.Step(1, kFrame);
+    engine::Input::Inject(InputEvent{InputEvent::Type::FocusLost});
+    app.Step(2, kFrame);
+    EXPECT_FALSE(level->gamePaused);
+    EXPECT_FALSE(PauseDialogShown());
+    EXPECT_TRUE(dialog.gameObject().activeSelf());
+}
+
+// A keyboard or a pad leaves the dialog the way a finger does.
+class GameOverKeys : public LevelHud, public ::testing::WithParamInterface<engine::Key> {};
+
+TEST_P(GameOverKeys, TheWeaponKeyLeavesTheGameOverDialog) {
+    Open();
+    GameOverDialogController& dialog = EndRound();
+    app.Step(5, kFrame);
+    ASSERT_TRUE(dialog.tapToContinuePossible);
+    engine::Input::Inject(InputEvent::KeyDownEvent(GetParam()));
+    app.Step(6, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu") << "through the 0.2 s transition";
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceReturnAndPadA, GameOverKeys,
+                         ::testing::Values(engine::Key::Space, engine::Key::Return,
+                                           engine::Key::GamepadSouth));
 
 } // namespace
 } // namespace quorvale

@@ -1,0 +1,69 @@
+#include "engine/app/LaunchOptions.h"
+#include "engine/render/backend_sdl_renderers.h"
+#include "game/menu/MenuSceneFixture.h"
+#include "game/scenes/SplashScene.h"
+#include "support/GoldenImage.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace quorvale {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kGoldenDir = fs::path(QUORVALE_SOURCE_DIR) / "tests/game/menu/golden";
+constexpr engine::Vec2 kScreen{1920, 1080};
+
+struct Shot {
+    const char* name;
+    const char* language;
+};
+
+// The splash and the settings dialog as the player sees them, drawn by the software renderer.
+class MenuGolden : public MenuSceneFixture, public ::testing::WithParamInterface<Shot> {
+protected:
+    MenuGolden() : MenuSceneFixture(kScreen, std::make_unique<engine::SdlSoftwareRenderer>(kScreen)) {
+        previousLanguage_ = engine::LaunchOptions::Current().language;
+        engine::LaunchOptions::Current().language = GetParam().language;
+    }
+    ~MenuGolden() override { engine::LaunchOptions::Current().language = previousLanguage_; }
+
+    void ExpectGolden(const std::string& picture) {
+        const std::string name = picture + "_" + GetParam().name;
+        const fs::path shot =
+            fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+        ASSERT_TRUE(app.renderer().SaveScreenshot(shot.string()));
+        EXPECT_TRUE(testing::MatchesGoldenImage(shot, kGoldenDir / (name + ".png")));
+    }
+
+private:
+    std::optional<std::string> previousLanguage_;
+};
+
+TEST_P(MenuGolden, SplashWithTheGamesLogo) {
+    Open(kSplashSceneName);
+    StepSeconds(0.5f);
+    ExpectGolden("splash");
+}
+
+TEST_P(MenuGolden, SettingsDialog) {
+    OpenReturningPlayer();
+    UserData::Get().SaveSwapControls(true);
+    // The cards behind the dim have pictures of their own.
+    Find("MapSection")->SetActive(false);
+    Tap("SettingsButton");
+    StepSeconds(0.5f);
+    ExpectGolden("settings");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuGolden, ::testing::Values(Shot{"en", "en"}, Shot{"de", "de"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvale
