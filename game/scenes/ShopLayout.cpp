@@ -47,9 +47,10 @@ constexpr Vec2 kDialogSize{1180.0f, 760.0f};
 // Wide and tall enough for every screen the canvas allows.
 constexpr Vec2 kLargestCanvas{2560.0f, 1080.0f};
 
-// The menu's offer waits at the left edge, between the top bar and the shop button.
-constexpr Vec2 kMenuOfferAnchor{0.0f, 0.5f};
-constexpr Vec2 kMenuOfferPosition{kInset, 40.0f};
+// The menu's offer waits between its shop and start buttons, below the cards of both sections.
+constexpr Vec2 kMenuOfferAnchor{0.5f, 0.0f};
+constexpr Vec2 kMenuOfferPosition{0.0f, kInset};
+constexpr Vec2 kOfferSize{360.0f, 150.0f};
 
 enum ShopIcon { VIDEO, SHARE, COINS, BACK };
 
@@ -230,19 +231,16 @@ Transform& BuildShopLayout(engine::Scene& scene) {
 GameObject& AddVideoOffer(Transform& parent, Vec2 anchor, Vec2 position) {
     RectTransform& offer =
         ui::Element(parent, RewardedAdButton::OBJECT_NAME,
-                    {.anchor = anchor, .pivot = anchor, .position = position, .size = {300, 320}});
+                    {.anchor = anchor, .pivot = anchor, .position = position, .size = kOfferSize});
     RectTransform& card = ui::Filled(offer.transform(), "VideoOfferButton");
     ui::AddPanel(card.gameObject(), {.color = palette::kSand, .texel = kTexel});
     card.gameObject().AddComponent<engine::Button>();
-    AddIcon(card.transform(), VIDEO, {.position = {0, 44}, .size = {192, 192}});
-    AddIcon(card.transform(), COINS,
-            {.anchor = {1.0f, 1.0f}, .pivot = {0.5f, 0.5f}, .position = {-24, -24}, .size = {96, 96}});
-    RectTransform& ribbon =
-        ui::Element(card.transform(), "Ribbon",
-                    {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 24}, .size = {252, 96}});
-    RectTransform& face =
-        ui::AddBlock(ribbon, {.face = palette::kOrange, .outline = kTexel, .catchesPointers = false});
-    ui::AddText(ui::Filled(face.transform(), "Caption").gameObject(), "", Caption(56, palette::kWhite))
+    AddIcon(card.transform(), VIDEO,
+            {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {12, 0}, .size = {112, 112}});
+    RectTransform& caption =
+        ui::Element(card.transform(), "Caption",
+                    {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-12, 0}, .size = {224, 100}});
+    ui::AddText(caption.gameObject(), "", Caption(48, palette::kBark))
         .gameObject()
         .AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     offer.gameObject().AddComponent<RewardedAdButton>();
