@@ -49,6 +49,9 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
+    // The hero carousel stands on the stored hero from the start, so the upgrade prices and the
+    // quests describe that hero before the hero section is first opened.
+    OnEnterSection(MenuSection::HERO, false);
     OnEnterSection(currentSection, false);
 }
 

@@ -31,6 +31,8 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr float kTopBarHeight = 150.0f;
+// Below the upgrade row, level with the tops of the start and shop buttons.
+constexpr float kFloorHeight = 200.0f;
 constexpr float kEdgeInset = 40.0f;
 constexpr Vec2 kTabSize{300.0f, 110.0f};
 // The tabs sit left of the middle, clear of the logo and the coin counter.
@@ -54,7 +56,7 @@ void AddBackdrop(Transform& ui) {
         .AddComponent<engine::Image>(palette::kIndigo)
         .SetRaycastTarget(false);
     RectTransform& floor = ui::Element(ui, "Floor", {});
-    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, 300});
+    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
     edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
@@ -146,22 +148,23 @@ engine::SnapCarousel& AddCarousel(Transform& section, const char* name, float y,
     return carousel;
 }
 
+// Under the centred hero card, above the upgrade row.
 void AddLynxToggle(Transform& section) {
     RectTransform& rect = ui::Element(
         section, "LynxToggle",
-        {.position = {kHeroCardSize.x * 0.5f + 200.0f, kHeroCarouselY - 120.0f}, .size = {300, 110}});
+        {.position = {0, kHeroCarouselY - kHeroCarouselHeight * 0.5f - 28.0f}, .size = {280, 76}});
     ui::AddPanel(rect.gameObject(), {.color = palette::kNight, .texel = 6.0f});
     RectTransform& label =
         ui::Element(rect.transform(), "Label",
-                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {24, 0}, .size = {140, 60}});
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {22, 0}, .size = {140, 56}});
     ui::AddText(label.gameObject(), "",
-                {.size = 40.0f,
+                {.size = 36.0f,
                  .color = palette::kSand,
                  .alignment = engine::TextAnchor::MiddleLeft,
                  .horizontal = engine::HorizontalOverflow::Overflow,
                  .catchesPointers = false});
     label.gameObject().AddComponent<TextLocalizer>("menu_text_lynx_skin");
-    AddSwitch(rect, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-20, 0}, .size = {120, 64}});
+    AddSwitch(rect, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-14, 0}, .size = {104, 52}});
     rect.gameObject().AddComponent<engine::UiGroup>();
     rect.gameObject().AddComponent<OrmundLynxToggle>();
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SnapCarousel.h"
+#include "engine/ui/UiGroup.h"
 #include "game/level/LevelArguments.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuCard.h"
@@ -200,6 +201,7 @@ TEST_F(MenuManagerTest, ASceneThatDoesNotExistLeavesThePlayerInTheMenu) {
     StepSeconds(0.5f);
     EXPECT_EQ(SceneName(), kMenuSceneName);
     EXPECT_FALSE(app.scenes().loadPending());
+    EXPECT_LE(Find("Curtain")->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << "the curtain opened again";
     Tap("ShopButton");
     StepSeconds(0.5f);
     EXPECT_EQ(SceneName(), kShopSceneName) << "the menu still works";

@@ -1,7 +1,9 @@
 #include "game/menu/Quests.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/SnapCarousel.h"
 #include "game/heroes/HeroSpecification.h"
 #include "game/menu/MenuSceneFixture.h"
+#include "game/scenes/MenuScene.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,28 @@ TEST_F(QuestsTest, TheListMovesOnWithTheProgressEachTimeItOpens) {
     EXPECT_EQ(Rows(),
               (std::vector<std::string>{"UNLOCK TOM | 3,000 / 200,000", "STRENGTH TO LV. 2 | 2,000 / 2,000",
                                         "SCORE 1,000 ON GRASSLAND | 700 / 1,000"}));
+}
+
+TEST_F(QuestsTest, TheUpgradeGoalIsTheStoredHerosFromTheMapSectionOn) {
+    UserData& data = UserData::Get();
+    data.SaveHeroUnlocked(HeroId::TOM, true);
+    data.SaveSelectedHero(HeroId::TOM);
+    data.SaveUpgradeLevel(HeroId::TOM, UpgradeId::MAX_HEALTH, 2);
+    data.SaveFirstStart(false);
+    // The cards of the hero carousel, which the menu stands on by their index.
+    app.scenes().Register("MenuWithHeroes", [](engine::Scene& scene) {
+        BuildMenuScene(scene);
+        for (int i = 0; i < 5; ++i) {
+            engine::GameObject& card = scene.CreateGameObject(
+                "Card", &MenuManager::Get()->heroSectionCarousel->content()->transform());
+            card.AddComponent<engine::RectTransform>();
+        }
+    });
+    Open("MenuWithHeroes");
+    ASSERT_EQ(Menu().currentSection, MenuSection::MAP);
+    OpenQuests();
+    ASSERT_EQ(Rows().size(), 3u);
+    EXPECT_EQ(Rows()[1], "STRENGTH TO LV. 2 | 2,000 / 2,000");
 }
 
 TEST_F(QuestsTest, TheTestMapIsAGoalOnlyOutsideARelease) {
