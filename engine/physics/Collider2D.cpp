@@ -20,7 +20,6 @@ namespace engine {
 namespace {
 
 uint32_t gNextColliderId = 1;
-constexpr float kFriction = 0.4f;
 
 } // namespace
 
@@ -43,6 +42,13 @@ void Collider2D::SetOffset(Vec2 offset) {
 void Collider2D::SetIsTrigger(bool trigger) {
     if (trigger != isTrigger_) {
         isTrigger_ = trigger;
+        shapeDirty_ = true;
+    }
+}
+
+void Collider2D::SetFriction(float friction) {
+    if (friction != friction_) {
+        friction_ = friction;
         shapeDirty_ = true;
     }
 }
@@ -107,7 +113,7 @@ void Collider2D::RebuildFixture(const Placement& placement) {
     }
     b2FixtureDef def;
     def.isSensor = isTrigger_;
-    def.friction = kFriction;
+    def.friction = friction_;
     def.density = isTrigger_ ? 0.0f : 1.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
 

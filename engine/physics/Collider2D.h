@@ -28,6 +28,8 @@ struct ColliderShape {
 // property change rebuilds the shape at the next step and keeps the contacts it still has.
 class Collider2D : public Component {
 public:
+    static constexpr float kDefaultFriction = 0.4f;
+
     Collider2D();
     ~Collider2D() override;
 
@@ -35,6 +37,10 @@ public:
     void SetOffset(Vec2 offset);
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger);
+    // Resistance to sliding along another collider; a pair uses the geometric mean of both, so a
+    // collider without friction slides along everything.
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
     // Null while the collider is static or disabled.
     Rigidbody2D* attachedRigidbody() const { return body_; }
     // Unique for the process, never reused; orders events deterministically.
@@ -68,6 +74,7 @@ private:
     uint32_t id_;
     Vec2 offset_;
     bool isTrigger_ = false;
+    float friction_ = kDefaultFriction;
 
     PhysicsWorld* world_ = nullptr;
     size_t worldIndex_ = 0;

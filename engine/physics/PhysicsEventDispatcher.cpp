@@ -62,6 +62,9 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
     if (!object.activeInHierarchy()) {
         return true;
     }
+    const bool trigger =
+        event.type == PhysicsEvent::Type::TriggerEnter || event.type == PhysicsEvent::Type::TriggerExit;
+    const uint32_t hook = trigger ? Component::kTrigger : Component::kCollision;
     const auto& components = object.components();
     // The check comes before every look at the list: a handler may have destroyed the object.
     for (size_t i = 0;; ++i) {
@@ -72,7 +75,7 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
             return true;
         }
         Component* component = components[i].get();
-        if (component->destroyRequested()) {
+        if ((component->hooks() & hook) == 0 || component->destroyRequested()) {
             continue;
         }
         Collider2D& other = sideB ? *event.a : *event.b;

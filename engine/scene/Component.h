@@ -74,7 +74,11 @@ public:
         kFixedUpdate = 1u << 1,
         kLateUpdate = 1u << 2,
         kDebugOverlay = 1u << 3,
+        kCollision = 1u << 4,
+        kTrigger = 1u << 5,
     };
+    // The hooks this component's class overrides, so that callers skip the empty ones.
+    uint32_t hooks() const { return hooks_; }
 
 private:
     friend class GameObject;
@@ -93,7 +97,7 @@ private:
     bool runs_ = false;
 };
 
-// Which per-frame hooks a component class overrides, found at compile time so that the scene
+// Which per-frame and physics hooks a component class overrides, found at compile time so that the scene
 // calls no empty hook of thousands of objects every frame.
 template <class T> constexpr uint32_t OverriddenHooks() {
     uint32_t hooks = 0;
@@ -108,6 +112,17 @@ template <class T> constexpr uint32_t OverriddenHooks() {
     }
     if constexpr (!std::is_same_v<decltype(&T::OnDebugOverlay), void (Component::*)(DebugOverlay&)>) {
         hooks |= Component::kDebugOverlay;
+    }
+    using CollisionHook = void (Component::*)(const Collision2D&);
+    if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionHook> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay), CollisionHook> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit), CollisionHook>) {
+        hooks |= Component::kCollision;
+    }
+    using TriggerHook = void (Component::*)(Collider2D&);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit), TriggerHook>) {
+        hooks |= Component::kTrigger;
     }
     return hooks;
 }

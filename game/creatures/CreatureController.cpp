@@ -171,6 +171,7 @@ engine::BoxCollider2D& CreatureController::AddBoxShape(const BoxShapeOptions& op
     engine::GameObject& target = options.customObject != nullptr ? *options.customObject : gameObject();
     auto& box = target.AddComponent<engine::BoxCollider2D>();
     box.SetIsTrigger(options.isTrigger);
+    box.SetFriction(SHAPE_FRICTION);
     box.SetEdgeRadius(BOX_EDGE_RADIUS);
     box.SetSize(options.size);
     box.SetOffset(options.offset);
@@ -182,6 +183,7 @@ engine::BoxCollider2D& CreatureController::AddBoxShape(const BoxShapeOptions& op
 engine::CircleCollider2D& CreatureController::AddCircleShape(const CircleShapeOptions& options) {
     auto& circle = gameObject().AddComponent<engine::CircleCollider2D>();
     circle.SetIsTrigger(options.isTrigger);
+    circle.SetFriction(SHAPE_FRICTION);
     circle.SetRadius(options.radius);
     circle.SetOffset({options.xOffset, options.yOffset});
     defaultCollider = circle;

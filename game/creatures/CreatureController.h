@@ -54,6 +54,9 @@ public:
     static constexpr float SHADOW_OFFSET_Y = -0.4f;
     static constexpr float BOX_EDGE_RADIUS = 0.025f;
     static constexpr float FAKE_KINEMATIC_MASS = 100.0f;
+    // Creatures slide along whatever they walk into: every movement rule here steers by wanted
+    // velocity and expects a blocked axis to leave the other one free.
+    static constexpr float SHAPE_FRICTION = 0.0f;
     static constexpr const char* HEALTH_BAR_OBJECT_NAME = "CreatureHealthBar";
 
     // The record the creature was made from; its id is the creature's kind.

@@ -57,6 +57,47 @@ TEST(Rigidbody2D, WallBlocksABodyMovedIntoIt) {
     EXPECT_EQ(hero.transform().position().x, hero.position().x);
 }
 
+// Pushed mostly into a wall with a little sideways: friction eats a slide smaller than its share of
+// the push, and without friction on either side the body slides at the full sideways rate.
+TEST(Rigidbody2D, FrictionDecidesWhetherAPushIntoAWallSlidesAlongIt) {
+    struct Case {
+        float bodyFriction;
+        float wallFriction;
+        float slidePerStep;
+    };
+    for (Case c :
+         {Case{Collider2D::kDefaultFriction, Collider2D::kDefaultFriction, 0.0f},
+          Case{0.0f, Collider2D::kDefaultFriction, 0.03f}, Case{Collider2D::kDefaultFriction, 0.0f, 0.03f}}) {
+        SCOPED_TRACE(::testing::Message() << c.bodyFriction << " against " << c.wallFriction);
+        PhysicsScene s;
+        s.Wall("tree", {2.0f, 0.0f}, {1.0f, 40.0f}).SetFriction(c.wallFriction);
+        Rigidbody2D& hero = s.Body("hero", {0.9f, 0.0f});
+        hero.gameObject().GetComponent<BoxCollider2D>()->SetFriction(c.bodyFriction);
+        hero.gameObject().AddComponent<Walker>(Vec2{0.1f, 0.03f});
+        s.Step(5);
+        const float before = hero.position().y;
+        s.Step(10);
+        EXPECT_NEAR(hero.position().y - before, 10 * c.slidePerStep, 0.01f);
+        EXPECT_NEAR(hero.position().x, 1.0f, 0.03f) << "held at the wall all along";
+    }
+}
+
+// Fast enough to jump a thin wall in one step, a small body must still be stopped by it.
+TEST(Rigidbody2D, ThinWallStopsBodiesWhateverTheirSpeed) {
+    for (float perStep : {0.01f, 0.3f, 1.5f}) {
+        SCOPED_TRACE(perStep);
+        PhysicsScene s;
+        s.Wall("pane", {3.0f, 0.0f}, {0.05f, 4.0f});
+        Rigidbody2D& shard = s.Body("shard", {0.0f, 0.0f});
+        shard.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+        shard.gameObject().AddComponent<Walker>(Vec2{perStep, 0.0f});
+        s.Step(static_cast<int>(4.0f / perStep) + 5);
+        EXPECT_LT(shard.position().x, 2.98f);
+        EXPECT_GT(shard.position().x, 2.8f) << "reached the wall";
+        EXPECT_GE(Count(s.log, "shard:enter:pane"), 1);
+    }
+}
+
 TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
     PhysicsScene s;
     Rigidbody2D& bomb = s.Body("bomb", {1.5f, 0.0f});

@@ -111,6 +111,23 @@ TEST_F(CreatureAssemblyTest, AnExtraHeavyBodyCannotBeShovedButStillBlocks) {
     EXPECT_LT(walker.rb2D->position().x, 7.0f);
 }
 
+// A creature chasing something behind a tree pushes mostly into the tree; it must slide round it,
+// not stick to its side.
+TEST_F(CreatureAssemblyTest, AWalkerPushingMostlyIntoAWallSlidesAlongIt) {
+    StartWithAssets();
+    engine::GameObject& tree = app.scene().CreateGameObject("Tree");
+    tree.transform().SetPosition(engine::Vec2{6.5f, 5.0f});
+    tree.AddComponent<engine::BoxCollider2D>().SetSize({1, 6});
+    CreatureProperties walking = Attackable();
+    walking.initialMovementSpeed = 1.0f;
+    TestCreature& walker = Spawn(CreatureId::ZOMBIE_MONSTER, {5, 5}, walking);
+    walker.wantedVelocity = {1.0f, 0.3f};
+
+    StepSeconds(2.0f);
+    EXPECT_NEAR(walker.rb2D->position().x, 5.47f, 0.02f) << "held at the tree";
+    EXPECT_NEAR(walker.rb2D->position().y, 5.6f, 0.05f) << "sliding at the full sideways rate";
+}
+
 struct SortingOrderCase {
     float y;
     int order;
