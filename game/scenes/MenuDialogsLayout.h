@@ -35,7 +35,7 @@ Dialog& AddDialog(engine::Transform& holder, const std::string& name, engine::Ve
 
 engine::Transform& DialogPanel(DialogController& dialog);
 
-// A text on the dialog's panel, centred at `y`, `width` wide.
+// A text of `size` on the dialog's panel, centred at `y`.
 engine::Text& AddDialogText(engine::Transform& panel, const std::string& name, float y, engine::Vec2 size,
                             float fontSize, engine::Color color);
 
