@@ -6,9 +6,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/menu/BuyDialogController.h"
 #include "game/menu/MenuAssets.h"
+#include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/SceneTransition.h"
+#include "game/scenes/BuyDialogLayout.h"
+#include "game/scenes/MenuCards.h"
 #include "game/scenes/MenuDialogsLayout.h"
 #include "game/scenes/MenuLayout.h"
 #include "game/scenes/SceneTransitionLayout.h"
@@ -38,9 +42,10 @@ void BuildMenuScene(engine::Scene& scene) {
     const MenuSlots slots = BuildMenuLayout(scene, manager);
     AddRewardedVideos(scene, *slots.ui, manager);
     const MenuDialogs dialogs = BuildMenuDialogs(scene, *slots.ui);
-    // The cards go into slots.mapCards, slots.heroCards and slots.upgradeCards, the buy dialog
-    // into dialogs.holder and dialogs.controller->buyDialog.
-    static_cast<void>(dialogs);
+    AddMapCards(*slots.mapCards);
+    AddHeroCards(*slots.heroCards);
+    AddUpgradeCards(*slots.upgradeCards);
+    dialogs.controller->buyDialog = &AddBuyDialog(*dialogs.holder);
 
     AddSceneTransition(scene);
     manager.sceneTransition = SceneTransition::Get();

@@ -36,8 +36,13 @@ private:
 
 class MenuManagerTest : public MenuSceneFixture {
 protected:
-    // One card per id into the carousel's row; the taps on each are counted.
+    // One card per id into the carousel's row, in place of the scene's own; the taps on each are
+    // counted.
     void AddCards(engine::SnapCarousel& carousel, MenuSection section, int count) {
+        const std::vector<engine::Transform*> shipped = carousel.content()->transform().children();
+        for (engine::Transform* card : shipped) {
+            app.scenes().active().DestroyImmediate(card->gameObject());
+        }
         clicks.assign(static_cast<size_t>(count), 0);
         for (int i = 0; i < count; ++i) {
             engine::GameObject& card =
