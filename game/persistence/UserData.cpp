@@ -76,6 +76,7 @@ void UserData::Load() {
     swapControls = prefs.GetBool(KEY_SWAP_CONTROLS, DEF_SWAP_CONTROLS);
     rated = prefs.GetBool(KEY_RATED, DEF_RATED);
     shared = prefs.GetBool(KEY_SHARED, DEF_SHARED);
+    shareRewardPending = prefs.GetBool(KEY_SHARE_REWARD_PENDING, DEF_SHARE_REWARD_PENDING);
     lynx = prefs.GetBool(KEY_LYNX, DEF_LYNX);
     firstStart = prefs.GetBool(KEY_FIRST_START, DEF_FIRST_START);
     for (int32_t value = 0; value < kHeroIdCount; ++value) {
@@ -261,6 +262,24 @@ void UserData::SaveMapData(const MapData& data) {
     engine::PreferenceChanges changes;
     AddMapData(changes, data);
     Commit(changes);
+}
+
+void UserData::StartShareReward() {
+    engine::PreferenceChanges changes;
+    changes.SetBool(KEY_SHARED, true);
+    changes.SetBool(KEY_SHARE_REWARD_PENDING, true);
+    Commit(changes);
+}
+
+bool UserData::GrantShareReward(int amount) {
+    if (!shareRewardPending) {
+        return false;
+    }
+    engine::PreferenceChanges changes;
+    changes.SetInt(KEY_COINS, AddCoins(coins, amount));
+    changes.SetBool(KEY_SHARE_REWARD_PENDING, false);
+    Commit(changes);
+    return true;
 }
 
 bool UserData::BuyIfPossible(int price) {

@@ -27,6 +27,7 @@ public:
     static constexpr const char* KEY_COINS = "coins";
     static constexpr const char* KEY_RATED = "rated";
     static constexpr const char* KEY_SHARED = "shared";
+    static constexpr const char* KEY_SHARE_REWARD_PENDING = "share_reward_pending";
     static constexpr const char* KEY_LYNX = "lynx";
     static constexpr const char* KEY_FIRST_START = "first_start";
     const std::string KEY_SELECTED_MAP = "selected_map";
@@ -43,6 +44,7 @@ public:
     static constexpr bool DEF_SWAP_CONTROLS = false;
     static constexpr bool DEF_RATED = false;
     static constexpr bool DEF_SHARED = false;
+    static constexpr bool DEF_SHARE_REWARD_PENDING = false;
     static constexpr bool DEF_LYNX = false;
     static constexpr bool DEF_FIRST_START = true;
 
@@ -61,6 +63,8 @@ public:
     engine::Obscured<bool> rated = DEF_RATED;
     // The share reward was given.
     engine::Obscured<bool> shared = DEF_SHARED;
+    // Sharing was pressed and its reward is not credited yet.
+    engine::Obscured<bool> shareRewardPending = DEF_SHARE_REWARD_PENDING;
     // The welcome dialog has not been shown yet.
     engine::Obscured<bool> firstStart = DEF_FIRST_START;
 
@@ -129,6 +133,11 @@ public:
     void SetSelectedHero(HeroId id) { SaveSelectedHero(id); }
     void MarkAsRated() { SaveRated(true); }
     void MarkAsShared() { SaveShared(true); }
+    // Sharing was pressed: the flag and the reward it owes, in one write.
+    void StartShareReward();
+    // Credits the owed share reward and clears the debt in the same write, so no crash can credit
+    // it twice or lose it. False when nothing is owed.
+    bool GrantShareReward(int amount);
     // The welcome dialog has been shown.
     void WasFirstStart() { SaveFirstStart(false); }
 

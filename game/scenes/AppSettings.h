@@ -13,6 +13,10 @@ struct AppSettings {
     static constexpr const char* kImprintUrl = "https://quorvale.example.org/imprint";
     // The licences of everything the game ships, shown in the licences dialog.
     static constexpr const char* kLicensesFile = "Licenses/licenses";
+    // The rewarded-video units the advertising account issued for the app, one per store. The
+    // menu hands them to its AdsManager.
+    static constexpr const char* kRewardedAdIdAndroid = "quorvale-rewarded-video-android";
+    static constexpr const char* kRewardedAdIdIos = "quorvale-rewarded-video-ios";
 };
 
 } // namespace quorvale

@@ -3,6 +3,7 @@
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/MenuScene.h"
+#include "game/scenes/ShopScene.h"
 #include "game/scenes/SplashScene.h"
 #include "game/survival/SurvivalModeManager.h"
 
@@ -14,6 +15,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(kSplashSceneName, BuildSplashScene);
     scenes.Register(kMenuSceneName, BuildMenuScene);
     scenes.Register(kLevelSceneName, BuildLevelScene);
+    scenes.Register(kShopSceneName, BuildShopScene);
 }
 
 } // namespace quorvale

@@ -16,9 +16,9 @@
 #include "game/scenes/MenuDialogsLayout.h"
 #include "game/scenes/MenuLayout.h"
 #include "game/scenes/SceneTransitionLayout.h"
+#include "game/scenes/ShopLayout.h"
 
 namespace quorvale {
-namespace {
 
 engine::Prefab MenuAssetsTemplate() {
     return [](engine::Scene& scene, engine::Transform* parent) -> engine::GameObject& {
@@ -31,8 +31,6 @@ engine::Prefab MenuAssetsTemplate() {
     };
 }
 
-} // namespace
-
 void BuildMenuScene(engine::Scene& scene) {
     scene.CreateGameObject("Camera").AddComponent<engine::Camera>().SetBackgroundColor(palette::kNight);
     // Switched on last: its set-up needs everything below.
@@ -42,6 +40,7 @@ void BuildMenuScene(engine::Scene& scene) {
     manager.menuAssetsTemplate = MenuAssetsTemplate();
 
     const MenuSlots slots = BuildMenuLayout(scene, manager);
+    AddRewardedVideos(scene, *slots.ui, manager);
     const MenuDialogs dialogs = BuildMenuDialogs(scene, *slots.ui);
     AddMapCards(*slots.mapCards);
     AddHeroCards(*slots.heroCards);

@@ -167,5 +167,14 @@ TEST(ScriptedAds, LoadsFailsRewardsAndClosesOnCommand) {
     EXPECT_EQ(ad.shows(), 1);
 }
 
+TEST(AdEvents, AnIdKeptFromAReplacedAdNeverNamesAHandlerOfItsSuccessor) {
+    auto first = std::make_unique<ScriptedRewardedAd>();
+    const auto kept = first->closed.Add([](RewardedAd&, const AdClosedInfo&) {});
+    first.reset();
+    ScriptedRewardedAd successor;
+    successor.closed.Add([](RewardedAd&, const AdClosedInfo&) {});
+    EXPECT_FALSE(successor.closed.Contains(kept));
+}
+
 } // namespace
 } // namespace engine

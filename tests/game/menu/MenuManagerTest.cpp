@@ -13,6 +13,7 @@
 #include "game/menu/SceneTransition.h"
 #include "game/scenes/LevelScene.h"
 #include "game/scenes/SceneTransitionLayout.h"
+#include "game/scenes/ShopScene.h"
 
 #include <gtest/gtest.h>
 
@@ -199,16 +200,16 @@ TEST_F(MenuManagerTest, MenuAssetsAndTheirMusicSurviveTheWayToTheShopAndBack) {
     EXPECT_TRUE(music->isPlaying());
 }
 
-TEST_F(MenuManagerTest, AShopThatDoesNotExistLeavesThePlayerInTheMenu) {
+TEST_F(MenuManagerTest, ASceneThatDoesNotExistLeavesThePlayerInTheMenu) {
     OpenReturningPlayer();
-    Tap("ShopButton");
+    SceneTransition::Get()->TransitionToScene("Nowhere");
     StepSeconds(0.5f);
     EXPECT_EQ(SceneName(), kMenuSceneName);
     EXPECT_FALSE(app.scenes().loadPending());
     EXPECT_LE(Find("Curtain")->GetComponent<engine::UiGroup>()->alpha(), 0.0f) << "the curtain opened again";
-    Tap("StartButton");
-    StepSeconds(0.3f);
-    EXPECT_EQ(SceneName(), kLevelSceneName) << "the menu still works";
+    Tap("ShopButton");
+    StepSeconds(0.5f);
+    EXPECT_EQ(SceneName(), kShopSceneName) << "the menu still works";
 }
 
 TEST_F(MenuManagerTest, TheTransitionFromAPausedLevelWaitsInRealTimeAndUnpauses) {

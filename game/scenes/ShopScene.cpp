@@ -1,0 +1,23 @@
+#include "game/scenes/ShopScene.h"
+
+#include "assets/Palette.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/SceneTransitionLayout.h"
+#include "game/scenes/ShopLayout.h"
+#include "game/shop/ShopManager.h"
+
+namespace quorvale {
+
+void BuildShopScene(engine::Scene& scene) {
+    scene.CreateGameObject("Main Camera").AddComponent<engine::Camera>().SetBackgroundColor(palette::kNight);
+    AddSceneTransition(scene);
+    engine::Transform& ui = BuildShopLayout(scene);
+    AddShopDialogs(ui);
+    // Last: its set-up finds the counter and makes the menu's assets when the shop is opened first.
+    scene.CreateGameObject(ShopManager::OBJECT_NAME).AddComponent<ShopManager>(MenuAssetsTemplate());
+}
+
+} // namespace quorvale
