@@ -191,8 +191,10 @@ void AddShareCard(Transform& root) {
     RectTransform& amount =
         ui::Element(reward.transform(), "Amount",
                     {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {160, 0}, .size = {360, 100}});
-    ui::AddText(amount.gameObject(), "+" + Loc::FormatNumber(ShareButton::SHARE_REWARD, 0),
-                Caption(72, palette::kBark, engine::TextAnchor::MiddleLeft));
+    // Built in place: GCC 12 at -O3 misreads a literal joined to a string as an overlapping copy.
+    std::string rewardText = Loc::FormatNumber(ShareButton::SHARE_REWARD, 0);
+    rewardText.insert(rewardText.begin(), '+');
+    ui::AddText(amount.gameObject(), rewardText, Caption(72, palette::kBark, engine::TextAnchor::MiddleLeft));
     RectTransform& buttonRect =
         ui::Element(card.transform(), "ShareButton",
                     {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {520, 150}});
