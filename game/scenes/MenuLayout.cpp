@@ -39,7 +39,7 @@ constexpr Vec2 kTabSize{300.0f, 110.0f};
 constexpr float kTabsCentreX = -180.0f;
 constexpr float kTabGap = 24.0f;
 constexpr float kSquareButtonSize = 120.0f;
-constexpr Vec2 kCoinCounterSize{340.0f, 110.0f};
+constexpr Vec2 kCoinCounterSize{460.0f, 110.0f};
 constexpr Vec2 kStartButtonSize{480.0f, 160.0f};
 constexpr Vec2 kShopButtonSize{400.0f, 140.0f};
 constexpr float kMapCarouselY = 30.0f;
