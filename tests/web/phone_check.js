@@ -4,7 +4,8 @@
 // pixels, sound still locked after the first touch, a stored value lost over an immediate reload,
 // touches that do not reach the game's controls one per finger, a level that does not look like
 // its committed picture, a stick and weapon button that do not walk the hero and attack together,
-// or sound from a hidden tab. The level's screenshots land in SCREENSHOT_DIR/{threads,plain}.
+// or sound from a hidden tab; a browser without WebAssembly's tail calls must be told so instead.
+// The level's screenshots land in SCREENSHOT_DIR/{threads,plain}.
 // Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
@@ -302,6 +303,38 @@ async function checkPage(browser, plain) {
     return problems.map((problem) => `${name}: ${problem}`);
 }
 
+// A browser without WebAssembly's tail calls, as before 2023, shows the page's message and never
+// loads the game. Chromium cannot switch them off any more, so the tab's WebAssembly refuses every
+// module, as such a browser refuses the page's probe.
+async function checkOldBrowser(browser) {
+    const { server, url } = await startServer(true);
+    const problems = [];
+    const page = await openPhoneTab(browser, problems);
+    try {
+        await page.evaluateOnNewDocument(() => {
+            WebAssembly.validate = () => false;
+        });
+        const scripts = [];
+        page.on('request', (request) => request.url().endsWith('.js') && scripts.push(request.url()));
+        await page.goto(url, { waitUntil: 'load' });
+        await wait(300);
+        const shown = await page.evaluate(() => {
+            const visible = (id) => document.getElementById(id) !== null && getComputedStyle(document.getElementById(id)).display !== 'none';
+            return { message: visible('unsupported'), canvas: visible('canvas') };
+        });
+        if (!shown.message || shown.canvas) {
+            problems.push('a browser without tail calls is not told why the game cannot run');
+        }
+        if (scripts.length > 0) {
+            problems.push(`a browser without tail calls loaded ${scripts.join(', ')}`);
+        }
+    } finally {
+        await page.close();
+        server.kill();
+    }
+    return problems.map((problem) => `old browser: ${problem}`);
+}
+
 async function main() {
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -310,7 +343,11 @@ async function main() {
     });
     let problems = [];
     try {
-        problems = [...(await checkPage(browser, false)), ...(await checkPage(browser, true))];
+        problems = [
+            ...(await checkPage(browser, false)),
+            ...(await checkPage(browser, true)),
+            ...(await checkOldBrowser(browser)),
+        ];
     } finally {
         await browser.close();
     }
