@@ -1,6 +1,7 @@
 #include "WebDevelopmentHook.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/scene/GameObject.h"
@@ -95,6 +96,11 @@ EMSCRIPTEN_KEEPALIVE const char* quorvale_development_state() {
     return json.c_str();
 }
 
+// The frames the game has run; an animation frame that came too early for the next one runs none.
+EMSCRIPTEN_KEEPALIVE double quorvale_development_frames() {
+    return Installed() ? static_cast<double>(engine::Time::frameCount()) : -1.0;
+}
+
 // True once the value is written; the store reports a write done only after its file is replaced.
 EMSCRIPTEN_KEEPALIVE bool quorvale_development_store_int(const char* key, int value) {
     return Installed() && CheckStore().SetInt(key, value);
@@ -141,6 +147,7 @@ EM_JS(void, quorvale_install_development_hook, (), {
         },
         readInt: function (key) { return ccall('quorvale_development_read_int', 'number', ['string'], [key]); },
         addMonsters: function (count) { return Module._quorvale_development_add_monsters(count); },
+        frames: function () { return Module._quorvale_development_frames(); },
     };
 });
 // clang-format on

@@ -54,18 +54,24 @@ function percentile(values, share) {
     return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
 }
 
-// Every animation frame callback is timed: for the game's frame loop that is one frame's work on
-// the main thread (the drawing itself finishes in the browser's GPU process).
+// Every animation frame callback in which the game ran a frame is timed: that is one frame's work
+// on the main thread (the drawing itself finishes in the browser's GPU process). Headless Chromium
+// calls faster than the game's 60 frames a second, and the game lets the early calls pass.
 function timeFrames() {
     const request = window.requestAnimationFrame.bind(window);
     window.frameWork = [];
     window.frameStarts = [];
     window.requestAnimationFrame = (callback) =>
         request((time) => {
+            const hook = window.Module && Module.quorvaleDevelopment;
+            const before = hook ? hook.frames() : 0;
             const start = performance.now();
             callback(time);
-            window.frameWork.push(performance.now() - start);
-            window.frameStarts.push(start);
+            const end = performance.now();
+            if (hook && hook.frames() > before) {
+                window.frameWork.push(end - start);
+                window.frameStarts.push(start);
+            }
         });
 }
 
