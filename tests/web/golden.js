@@ -57,8 +57,8 @@ async function differingPixels(browser, actual, golden) {
     }
 }
 
-// Null when the screenshot matches; else what is wrong. The screenshot is written next to
-// `outDir` either way, for a look.
+// Null when the screenshot matches; else what is wrong. The screenshot is written into `outDir`
+// either way, for a look.
 async function compareWithGolden(browser, screenshot, goldenFile, outDir) {
     const actualFile = path.join(outDir, path.basename(goldenFile));
     fs.writeFileSync(actualFile, screenshot);
@@ -70,9 +70,11 @@ async function compareWithGolden(browser, screenshot, goldenFile, outDir) {
     if (result.size) {
         return `${actualFile} is ${result.size} pixels of ${goldenFile}`;
     }
+    const differing = `${actualFile} differs from ${goldenFile} in ${(result.share * 100).toFixed(2)} % of its pixels`;
     if (result.share > differingShare) {
-        return `${actualFile} differs from ${goldenFile} in ${(result.share * 100).toFixed(1)} % of its pixels`;
+        return `${differing}, more than ${differingShare * 100} %`;
     }
+    console.log(differing);
     return null;
 }
 
