@@ -28,6 +28,9 @@ usage: ./quorvale.sh COMMAND [ARGS...]
                      Debian's sources, cached in build/web-deps), and serve build/web/site on
                      127.0.0.1:8080
   web-check          build the web version and load it in headless Chromium as a phone
+  web-bench [MONSTERS] [FRAMES]
+                     build the web version and measure it in headless Chromium: download sizes,
+                     time to the first frame, frame work on the level with MONSTERS (100) added
 USAGE
 }
 
@@ -92,6 +95,14 @@ build_web() {
     tools/web/build_deps.sh st mt
     build web
     build web-threads
+}
+
+# Debian's chromium and puppeteer-core from npm, which must never download a browser of its own.
+ensure_browser_check() {
+    # Debian's nodejs comes without npm; a node from elsewhere brings its own.
+    command -v npm >/dev/null || ensure_web_packages npm
+    ensure_web_packages chromium
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 }
 
 build() {
@@ -203,11 +214,13 @@ web)
     ;;
 web-check)
     build_web
-    # Debian's nodejs comes without npm; a node from elsewhere brings its own.
-    command -v npm >/dev/null || ensure_web_packages npm
-    ensure_web_packages chromium
-    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+    ensure_browser_check
     node tests/web/phone_check.js build/web/site
+    ;;
+web-bench)
+    build_web
+    ensure_browser_check
+    node tests/web/browser_figures.js build/web/site "${1:-100}" "${2:-600}"
     ;;
 -h | --help | help)
     usage

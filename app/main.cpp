@@ -21,6 +21,10 @@
 #include "game/scenes/dev/DevelopmentScenes.h"
 #include "game/shop/HouseAdPromoOverlay.h"
 
+#ifdef __EMSCRIPTEN__
+#include "WebDevelopmentHook.h"
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -170,6 +174,9 @@ int Run(quorvale::CommandLine cl) {
     if (!quorvale::Features::Get().isRelease) {
         quorvale::RegisterDevelopmentScenes(app.scenes());
     }
+#ifdef __EMSCRIPTEN__
+    quorvale::InstallWebDevelopmentHook(app);
+#endif
     const std::string sceneName = cl.scene.value_or(quorvale::kStartSceneName);
     if (!app.scenes().Has(sceneName) && quorvale::IsDevelopmentScene(sceneName)) {
         return UsageError("the scene " + sceneName + " needs a development preset (--preset debug)");

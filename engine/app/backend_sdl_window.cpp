@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -116,10 +120,25 @@ Key TranslateGamepadButton(Uint8 button) {
 }
 
 #ifdef __EMSCRIPTEN__
+// SDL also says hidden and shown while it sets the canvas up; only the page's own visibility is
+// the phone's background.
+bool PageHidden() {
+    return MAIN_THREAD_EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+}
+
+bool IsPageVisibilityChange(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    const bool hidden = PageHidden();
+    return (e.window.event == SDL_WINDOWEVENT_HIDDEN && hidden) ||
+           (e.window.event == SDL_WINDOWEVENT_SHOWN && !hidden);
+}
+
 // The browser stops the frames of a hidden tab, so the game must fall silent before the next one.
 int SilenceHiddenTab(void*, SDL_Event* e) {
     Application* app = Application::Current();
-    if (app != nullptr && e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) {
+    if (app != nullptr && e->window.event == SDL_WINDOWEVENT_HIDDEN && IsPageVisibilityChange(*e)) {
         app->SetFocused(false);
     }
     return 0;
@@ -327,10 +346,8 @@ void SdlWindowPlatform::PollEvents(std::vector<InputEvent>& out) {
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 out.push_back({T::FocusLost});
 #ifdef __EMSCRIPTEN__
-            } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                out.push_back({T::FocusLost});
-            } else if (e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                out.push_back({T::FocusGained});
+            } else if (IsPageVisibilityChange(e)) {
+                out.push_back({e.window.event == SDL_WINDOWEVENT_HIDDEN ? T::FocusLost : T::FocusGained});
 #endif
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 InputEvent resize{T::Resize};

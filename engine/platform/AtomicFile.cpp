@@ -50,18 +50,29 @@ bool WriteAndFlush(const std::filesystem::path& path, const std::string& content
     return true;
 }
 
-// Makes the renames themselves survive a power cut. In a browser the files live in memory until
-// they are copied to the page's persistent storage.
+// Makes the renames themselves survive a power cut.
 void FlushDirectory(const std::filesystem::path& directory) {
     const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
-#ifdef __EMSCRIPTEN__
-    MAIN_THREAD_EM_ASM(if (Module.quorvalePersistFiles) Module.quorvalePersistFiles(););
-#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// In a browser the files live in memory: the page stores the replaced ones before this returns.
+void StoreInBrowser(const std::filesystem::path& path, bool withBackup) {
+    const std::string file = std::filesystem::absolute(path).string();
+    const std::string backup = withBackup ? AtomicFile::BackupPath(file).string() : std::string();
+    MAIN_THREAD_EM_ASM(
+        {
+            if (Module.quorvaleFilesChanged) {
+                Module.quorvaleFilesChanged($1 ? [ UTF8ToString($1), UTF8ToString($0) ] : [UTF8ToString($0)]);
+            }
+        },
+        file.c_str(), withBackup ? backup.c_str() : nullptr);
+}
+#endif
 
 } // namespace
 
@@ -92,6 +103,9 @@ bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& c
         return false;
     }
     FlushDirectory(path.parent_path());
+#ifdef __EMSCRIPTEN__
+    StoreInBrowser(path, keepBackup);
+#endif
     return true;
 }
 

@@ -1,13 +1,18 @@
 // Loads the web build in the system's Chromium as a phone held sideways (780 x 360 CSS pixels at
 // a pixel ratio of 3, touch), served once with the headers that allow threads and once without,
 // and fails on any console error, the wrong build for the page, a canvas without the phone's
-// pixels, sound still locked after the first touch, stored files lost over a reload, touches that
-// do not reach the game's controls one per finger, or sound from a hidden tab. Writes a screenshot
-// of the level per build. Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
+// pixels, sound still locked after the first touch, a stored value lost over an immediate reload,
+// touches that do not reach the game's controls one per finger, a level that does not look like
+// its committed picture, a stick and weapon button that do not walk the hero and attack together,
+// or sound from a hidden tab; a browser without WebAssembly's tail calls must be told so instead.
+// The level's screenshots land in SCREENSHOT_DIR/{threads,plain}.
+// Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
+const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { compareWithGolden } = require('./golden');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const screenshots = path.resolve(process.argv[3] || path.join(site, '..'));
@@ -43,6 +48,8 @@ function firstFrameMilliseconds(page) {
     );
 }
 
+const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
 // Two switches of the UI gallery, in CSS pixels of the phone: the canvas is matched on its height,
 // so one unit of the 1080-unit reference is one device pixel.
 const switches = [
@@ -60,16 +67,18 @@ async function checkFingers(page, url) {
     const problems = [];
     await page.goto(`${url}?arg=--preset&arg=debug&arg=--scene&arg=UiGallery`, { waitUntil: 'load' });
     await firstFrameMilliseconds(page);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    const session = await page.createCDPSession();
+    await wait(500);
+    // Every finger goes down before the first lifts.
     const touch = async (points) => {
-        await session.send('Input.dispatchTouchEvent', {
-            type: 'touchStart',
-            touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: i + 1 })),
-        });
-        await new Promise((resolve) => setTimeout(resolve, 100));
-        await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-        await new Promise((resolve) => setTimeout(resolve, 700));
+        const fingers = [];
+        for (const p of points) {
+            fingers.push(await page.touchscreen.touchStart(p.x, p.y));
+        }
+        await wait(100);
+        for (const finger of fingers) {
+            await finger.end();
+        }
+        await wait(700);
     };
     const before = await Promise.all(switches.map((at) => switchPicture(page, at)));
     await touch([switches[0]]);
@@ -85,12 +94,113 @@ async function checkFingers(page, url) {
     return problems;
 }
 
+// The game's state through the development presets' page hook.
+function gameState(page) {
+    return page.evaluate(() => (Module.quorvaleDevelopment ? Module.quorvaleDevelopment.state() : null));
+}
+
+async function openLevel(page, url, words) {
+    const query = ['--scene', 'Level', '--seed', '1', ...words].map((word) => `arg=${encodeURIComponent(word)}`);
+    await page.goto(`${url}?${query.join('&')}`, { waitUntil: 'load' });
+    await firstFrameMilliseconds(page);
+}
+
+// A value the game's preferences store reports written is there when the page is reloaded at
+// once, round after round: one left to a later copy into IndexedDB is lost now and then.
+async function checkStoredOverReload(page, url) {
+    const rounds = 10;
+    await openLevel(page, url, ['--preset', 'debug']);
+    for (let round = 1; round <= rounds; ++round) {
+        // The reload is asked for in the same task as the write, before IndexedDB could take it.
+        const [written] = await Promise.all([
+            page.evaluate((value) => {
+                const stored = Module.quorvaleDevelopment.storeInt('reload-check', value);
+                location.reload();
+                return stored;
+            }, round),
+            page.waitForNavigation({ waitUntil: 'load' }),
+        ]);
+        if (!written) {
+            return [`the store refused to write in round ${round}`];
+        }
+        await firstFrameMilliseconds(page);
+        const read = await page.evaluate(() => Module.quorvaleDevelopment.readInt('reload-check'));
+        if (read !== round) {
+            return [`a value written just before a reload was lost (round ${round} read back ${read})`];
+        }
+    }
+    return [];
+}
+
+// The level a second after it opened, with the same seed, against the committed picture; both
+// builds must match the same one.
+async function checkLevelPicture(browser, page, url, plain) {
+    await openLevel(page, url, []);
+    await wait(1000);
+    const picture = await page.screenshot({ type: 'png' });
+    const golden = path.join(__dirname, 'golden', 'level-phone.png');
+    const outDir = path.join(screenshots, plain ? 'plain' : 'threads');
+    fs.mkdirSync(outDir, { recursive: true });
+    const problem = await compareWithGolden(browser, picture, golden, outDir);
+    // The comparing page took the focus, which pauses the game.
+    await page.bringToFront();
+    return problem ? [problem] : [];
+}
+
+// From the game's screen pixels (counted from the bottom left) to the page's CSS pixels.
+function cssPoint(at) {
+    return { x: at.x / phone.deviceScaleFactor, y: phone.height - at.y / phone.deviceScaleFactor };
+}
+
+// One thumb pushes the stick to the right and holds it while the other taps the weapon button:
+// the hero walks right, attacks, and keeps walking after the tap.
+async function checkStickAndWeapon(page, url) {
+    await openLevel(page, url, ['--preset', 'debug']);
+    await wait(300);
+    const start = await gameState(page);
+    if (!start || start.heroX === undefined || !start.joystick || !start.weapon) {
+        return [`the level's state could not be read: ${JSON.stringify(start)}`];
+    }
+    const stick = cssPoint(start.joystick);
+    const weapon = cssPoint(start.weapon);
+    const thumb = await page.touchscreen.touchStart(stick.x, stick.y);
+    for (let step = 1; step <= 5; ++step) {
+        await wait(30);
+        await thumb.move(stick.x + step * 8, stick.y);
+    }
+    await wait(500);
+    const walking = await gameState(page);
+    const finger = await page.touchscreen.touchStart(weapon.x, weapon.y);
+    await wait(80);
+    await finger.end();
+    await wait(50);
+    const attacking = await gameState(page);
+    await wait(700);
+    const after = await gameState(page);
+    await thumb.end();
+
+    const problems = [];
+    if (!(walking.heroX > start.heroX + 0.3)) {
+        problems.push(`the stick did not walk the hero right (x ${start.heroX} to ${walking.heroX})`);
+    }
+    if (!(attacking.attackCooldown > 0)) {
+        problems.push('the weapon button tapped while the stick was held did not attack');
+    }
+    if (!(after.heroX > attacking.heroX + 0.3)) {
+        problems.push(`the hero stopped when the weapon finger lifted (x ${attacking.heroX} to ${after.heroX})`);
+    }
+    if (Math.abs(after.heroY - start.heroY) > 0.2) {
+        problems.push(`the hero strayed from the stick's line (y ${start.heroY} to ${after.heroY})`);
+    }
+    return problems;
+}
+
 // The loudest sample the game hands to the browser over a while.
 async function loudest(page) {
     await page.evaluate(() => {
         window.loudestSample = 0;
     });
-    await new Promise((resolve) => setTimeout(resolve, 700));
+    await wait(700);
     return page.evaluate(() => window.loudestSample);
 }
 
@@ -137,20 +247,26 @@ async function checkHiddenTab(page, url) {
     return problems;
 }
 
+// A tab held as the phone, whose console errors, page errors and failed requests are problems.
+async function openPhoneTab(browser, problems) {
+    const page = await browser.newPage();
+    page.on('console', (message) => {
+        if (message.type() === 'error') {
+            problems.push(`console error: ${message.text()}`);
+        }
+    });
+    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+    page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+    await page.emulate({ userAgent: await browser.userAgent(), viewport: phone });
+    return page;
+}
+
 async function checkPage(browser, plain) {
     const name = plain ? 'without threads' : 'with threads';
     const { server, url } = await startServer(plain);
     const problems = [];
-    const page = await browser.newPage();
+    const page = await openPhoneTab(browser, problems);
     try {
-        page.on('console', (message) => {
-            if (message.type() === 'error') {
-                problems.push(`console error: ${message.text()}`);
-            }
-        });
-        page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-        page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-        await page.emulate({ userAgent: await browser.userAgent(), viewport: phone });
 
         await page.goto(url, { waitUntil: 'load' });
         const firstFrame = await firstFrameMilliseconds(page);
@@ -166,40 +282,57 @@ async function checkPage(browser, plain) {
         }
 
         await page.touchscreen.tap(phone.width / 2, phone.height / 2);
-        await new Promise((resolve) => setTimeout(resolve, 1500));
+        await wait(1500);
         const sound = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
         if (sound !== 'running') {
             problems.push(`sound is ${sound} after the first touch`);
         }
-        const screenshot = path.join(screenshots, `phone-${plain ? 'plain' : 'threads'}.png`);
-        await page.screenshot({ path: screenshot });
-        console.log(`${name}: screenshot ${screenshot}`);
-
-        await page.evaluate(() => {
-            FS.writeFile('/libsdl/reload-check', 'kept');
-            Module.quorvalePersistFiles();
-            return Module.quorvaleFilesStored();
-        });
-        await page.reload({ waitUntil: 'load' });
-        await firstFrameMilliseconds(page);
-        const kept = await page.evaluate(() => {
-            try {
-                return FS.readFile('/libsdl/reload-check', { encoding: 'utf8' });
-            } catch (error) {
-                return null;
-            }
-        });
-        if (kept !== 'kept') {
-            problems.push('a stored file was lost over a reload');
-        }
-
+        problems.push(...(await checkStoredOverReload(page, url)));
         problems.push(...(await checkFingers(page, url)));
+        problems.push(...(await checkLevelPicture(browser, page, url, plain)));
+        // Emulated touches stop reaching a tab some navigations after the gallery's fingers, so
+        // the stick has a tab of its own.
+        const stickTab = await openPhoneTab(browser, problems);
+        problems.push(...(await checkStickAndWeapon(stickTab, url)));
+        await stickTab.close();
         problems.push(...(await checkHiddenTab(page, url)));
     } finally {
         await page.close();
         server.kill();
     }
     return problems.map((problem) => `${name}: ${problem}`);
+}
+
+// A browser without WebAssembly's tail calls, as before 2023, shows the page's message and never
+// loads the game. Chromium cannot switch them off any more, so the tab's WebAssembly refuses every
+// module, as such a browser refuses the page's probe.
+async function checkOldBrowser(browser) {
+    const { server, url } = await startServer(true);
+    const problems = [];
+    const page = await openPhoneTab(browser, problems);
+    try {
+        await page.evaluateOnNewDocument(() => {
+            WebAssembly.validate = () => false;
+        });
+        const scripts = [];
+        page.on('request', (request) => request.url().endsWith('.js') && scripts.push(request.url()));
+        await page.goto(url, { waitUntil: 'load' });
+        await wait(300);
+        const shown = await page.evaluate(() => {
+            const visible = (id) => document.getElementById(id) !== null && getComputedStyle(document.getElementById(id)).display !== 'none';
+            return { message: visible('unsupported'), canvas: visible('canvas') };
+        });
+        if (!shown.message || shown.canvas) {
+            problems.push('a browser without tail calls is not told why the game cannot run');
+        }
+        if (scripts.length > 0) {
+            problems.push(`a browser without tail calls loaded ${scripts.join(', ')}`);
+        }
+    } finally {
+        await page.close();
+        server.kill();
+    }
+    return problems.map((problem) => `old browser: ${problem}`);
 }
 
 async function main() {
@@ -210,7 +343,11 @@ async function main() {
     });
     let problems = [];
     try {
-        problems = [...(await checkPage(browser, false)), ...(await checkPage(browser, true))];
+        problems = [
+            ...(await checkPage(browser, false)),
+            ...(await checkPage(browser, true)),
+            ...(await checkOldBrowser(browser)),
+        ];
     } finally {
         await browser.close();
     }

@@ -1,0 +1,153 @@
+// Figures of the web build in headless Chromium as a phone: what a phone downloads (raw and
+// gzipped), the time from navigation to the first frame (median of several loads), and the
+// main thread's work per animation frame on the level with a crowd of zombies added at its
+// spawners, next to the intervals between frames.
+// Usage: node browser_figures.js SITE_DIR [MONSTERS] [FRAMES]
+'use strict';
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const monsters = Number(process.argv[3] || 100);
+const frames = Number(process.argv[4] || 600);
+const loads = 5;
+const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+function startServer(plain) {
+    const serve = path.join(__dirname, '../../tools/web/serve.js');
+    const server = spawn(process.execPath, plain ? [serve, '--plain', site, '0'] : [serve, site, '0'], {
+        stdio: ['ignore', 'pipe', 'inherit'],
+    });
+    return new Promise((resolve, reject) => {
+        server.stdout.once('data', (line) => {
+            const address = /http:\/\/\S+/.exec(String(line));
+            address ? resolve({ server, url: address[0] }) : reject(new Error(`server said: ${line}`));
+        });
+        server.once('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
+    });
+}
+
+function kilobytes(bytes) {
+    return `${(bytes / 1024).toFixed(0)} KB`;
+}
+
+function downloadSizes(folder) {
+    return ['quorvale.wasm', 'quorvale.data', 'quorvale.js', 'quorvale.worker.js', 'index.html']
+        .filter((name) => fs.existsSync(path.join(folder, name)))
+        .map((name) => {
+            const bytes = fs.readFileSync(path.join(folder, name));
+            return `${name} ${kilobytes(bytes.length)} (${kilobytes(zlib.gzipSync(bytes, { level: 9 }).length)} gzipped)`;
+        });
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.floor(sorted.length / 2)];
+}
+
+function percentile(values, share) {
+    const sorted = [...values].sort((a, b) => a - b);
+    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
+}
+
+// Every animation frame callback in which the game ran a frame is timed: that is one frame's work
+// on the main thread (the drawing itself finishes in the browser's GPU process). Headless Chromium
+// calls faster than the game's 60 frames a second, and the game lets the early calls pass.
+function timeFrames() {
+    const request = window.requestAnimationFrame.bind(window);
+    window.frameWork = [];
+    window.frameStarts = [];
+    window.requestAnimationFrame = (callback) =>
+        request((time) => {
+            const hook = window.Module && Module.quorvaleDevelopment;
+            const before = hook ? hook.frames() : 0;
+            const start = performance.now();
+            callback(time);
+            const end = performance.now();
+            if (hook && hook.frames() > before) {
+                window.frameWork.push(end - start);
+                window.frameStarts.push(start);
+            }
+        });
+}
+
+function firstFrame(page) {
+    return page.evaluate(
+        () =>
+            new Promise((resolve) => {
+                const poll = () => {
+                    if (window.Module && Module.calledRun) {
+                        requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+                    } else {
+                        setTimeout(poll, 5);
+                    }
+                };
+                poll();
+            })
+    );
+}
+
+async function measure(browser, plain) {
+    const { server, url } = await startServer(plain);
+    const page = await browser.newPage();
+    try {
+        await page.emulate({ userAgent: await browser.userAgent(), viewport: phone });
+        const firstFrames = [];
+        for (let i = 0; i < loads; ++i) {
+            await page.goto(url, { waitUntil: 'load' });
+            firstFrames.push(await firstFrame(page));
+        }
+        await page.evaluateOnNewDocument(timeFrames);
+        const level = ['--preset', 'debug-on-device', '--scene', 'Level', '--seed', '1'];
+        await page.goto(`${url}?${level.map((word) => `arg=${word}`).join('&')}`, { waitUntil: 'load' });
+        await firstFrame(page);
+        await wait(500);
+        const added = await page.evaluate((count) => Module.quorvaleDevelopment.addMonsters(count), monsters);
+        await page.evaluate(() => {
+            window.frameWork = [];
+            window.frameStarts = [];
+        });
+        await page.waitForFunction((count) => window.frameWork.length >= count, { timeout: 120000 }, frames);
+        const { work, starts, state } = await page.evaluate(() => ({
+            work: window.frameWork,
+            starts: window.frameStarts,
+            state: Module.quorvaleDevelopment.state(),
+        }));
+        const intervals = starts.slice(1).map((start, i) => start - starts[i]);
+        return [
+            `${plain ? 'without threads' : 'with threads'}:`,
+            `  first frame after navigation: median ${median(firstFrames).toFixed(0)} ms of ${loads} loads (first load ${firstFrames[0].toFixed(0)} ms)`,
+            `  ${added} zombies added, ${state.monsters} monsters on the level at the end, scene ${state.scene}`,
+            `  frame work over ${work.length} frames: median ${median(work).toFixed(2)} ms, 95th percentile ${percentile(work, 0.95).toFixed(2)} ms, longest ${Math.max(...work).toFixed(2)} ms`,
+            `  frame interval: median ${median(intervals).toFixed(2)} ms, 95th percentile ${percentile(intervals, 0.95).toFixed(2)} ms`,
+        ];
+    } finally {
+        await page.close();
+        server.kill();
+    }
+}
+
+async function main() {
+    console.log(['downloads without threads:', ...downloadSizes(site)].join('\n  '));
+    console.log(['downloads with threads:', ...downloadSizes(path.join(site, 'threads'))].join('\n  '));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        headless: true,
+        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    });
+    try {
+        console.log((await measure(browser, true)).join('\n'));
+        console.log((await measure(browser, false)).join('\n'));
+    } finally {
+        await browser.close();
+    }
+}
+
+main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});
