@@ -69,8 +69,8 @@ bool HeroCrowdHighlight::MonsterOverlaps() const {
     const engine::Vec2 hero = player->transform().position().xy();
     for (const engine::Weak<CreatureController>& weak : creatures->creatures) {
         const CreatureController* other = weak.get();
-        if (other != nullptr && other != player && !other->state.dead &&
-            other->WouldAttackCreature(*player) &&
+        if (other != nullptr && other != player && other->gameObject().activeInHierarchy() &&
+            !other->state.dead && other->WouldAttackCreature(*player) &&
             (other->transform().position().xy() - hero).Magnitude() < OVERLAP_DISTANCE) {
             return true;
         }
