@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, ComfortInterfaceGolden,
                                            ComfortShot{"controls_large", {}, ControlSize::LARGE, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A zombie over the hero, mid-swing: the hero's outline and ground ring, and the zombie's warning
-// glow. Time stands still so that the picture is the same every run.
+// A zombie over the hero, mid-swing and facing it: the hero's outline and ground ring, and the
+// zombie's warning glow. Time stands still so that the picture is the same every run.
 TEST_F(ComfortGolden, ReadableCrowdMatchesTheCommittedPicture) {
     UserData::Get().SaveReadableCrowds(true);
     engine::Random::SetProcessSeed(1);
@@ -103,7 +103,10 @@ TEST_F(ComfortGolden, ReadableCrowdMatchesTheCommittedPicture) {
     zombie->animator->SetTrigger("attack");
     Step(2);
     engine::Time::SetTimeScale(0.0f);
+    // Where and which way it faces hangs on when its first path arrives from the worker thread.
     zombie->transform().SetPosition({at.x + 0.5f, at.y + 0.3f, at.z});
+    zombie->animator->SetFloat("lastXVelocity", -1.0f);
+    zombie->animator->SetFloat("lastYVelocity", 0.0f);
     Step();
     ASSERT_TRUE(zombie->IsAttacking());
     ExpectPicture("comfort_readable_crowd", {LevelManager::OBJECT_NAME});
