@@ -27,12 +27,30 @@ bool EndsWithPng(const std::string& path) {
     return extension == ".png";
 }
 
+// "L,T,R,B": four whole numbers of pixels from 0.
+bool ParseInsets(const std::string& text, engine::ScreenInsets& out) {
+    int values[4] = {};
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? text.find(',', start) : text.size();
+        if (comma == std::string::npos ||
+            !ParseNumber<int>(text.substr(start, comma - start), values[i], 0, 8192)) {
+            return false;
+        }
+        start = comma + 1;
+    }
+    out = {static_cast<float>(values[0]), static_cast<float>(values[1]), static_cast<float>(values[2]),
+           static_cast<float>(values[3])};
+    return true;
+}
+
 } // namespace
 
 std::string Usage() {
     return "usage: quorvale [--preset release|debug|debug-on-device] [--lang en|de] [--data-dir DIR]\n"
            "                [--seed N] [--scene NAME] [--headless --frames N] [--size WxH]\n"
-           "                [--screenshot FILE.png] [--record FILE] [--replay FILE] [--hero NAME]\n";
+           "                [--screenshot FILE.png] [--record FILE] [--replay FILE] [--hero NAME]\n"
+           "                [--safe-area L,T,R,B]  (pixels a notch or rounded corner covers)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -109,6 +127,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             if (x == std::string::npos || !ParseNumber<int>(v->substr(0, x), cl.width, 16, 8192) ||
                 !ParseNumber<int>(v->substr(x + 1), cl.height, 16, 8192)) {
                 error = "--size needs WIDTHxHEIGHT in pixels, not " + *v;
+                return std::nullopt;
+            }
+        } else if (arg == "--safe-area") {
+            auto v = value();
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseInsets(*v, cl.safeArea)) {
+                error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not " + *v;
                 return std::nullopt;
             }
         } else if (arg == "--hero") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/LaunchOptions.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct CommandLine {
     std::optional<std::string> replay;
     // The hero to play, by its name; development presets only.
     std::optional<std::string> hero;
+    engine::ScreenInsets safeArea;
     bool headless = false;
     long long frames = 0;
     int width = 1280;

@@ -123,6 +123,7 @@ int Run(quorvale::CommandLine cl) {
     launch.dataDirectory = cl.dataDirectory;
     launch.development = !(*preset)->isRelease;
     launch.seed = seed;
+    launch.safeArea = cl.safeArea;
 
     const engine::Vec2 size{static_cast<float>(cl.width), static_cast<float>(cl.height)};
     std::unique_ptr<engine::PlatformBackend> platform;

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 Application* gCurrent = nullptr;
 int gTargetFrameRate = 60;
+int gFrameRateCap = 0;
 } // namespace
 
 Application::Application(std::unique_ptr<PlatformBackend> platform, std::unique_ptr<RenderBackend> renderer)
@@ -40,7 +41,11 @@ void Application::SetTargetFrameRate(int fps) {
 }
 
 int Application::targetFrameRate() {
-    return gTargetFrameRate;
+    return gFrameRateCap > 0 ? std::min(gTargetFrameRate, gFrameRateCap) : gTargetFrameRate;
+}
+
+void Application::SetFrameRateCap(int fps) {
+    gFrameRateCap = std::max(fps, 0);
 }
 
 long long Application::Run(long long maxFrames) {
@@ -69,7 +74,7 @@ bool Application::RunLoopFrame() {
     if (quitRequested_ || (runMaxFrames_ > 0 && runFrames_ >= runMaxFrames_)) {
         return false;
     }
-    const float nominal = 1.0f / static_cast<float>(gTargetFrameRate);
+    const float nominal = 1.0f / static_cast<float>(targetFrameRate());
 #ifndef __EMSCRIPTEN__
     if (platform_->paced()) {
         // Caps the frame rate so that a phone does not run hot.

@@ -42,7 +42,10 @@ public:
     void SetDrawsEveryFrame(bool every) { drawsEveryFrame_ = every; }
 
     static void SetTargetFrameRate(int fps);
+    // The target, or the cap when it is lower.
     static int targetFrameRate();
+    // A limit below any target, for a power-saving mode; 0 lifts it.
+    static void SetFrameRateCap(int fps);
 
     // Sees every frame's length and input before the frame runs (the recorder).
     void SetFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+// Screen pixels along each edge that a notch, a rounded corner or a gesture bar may cover.
+struct ScreenInsets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const ScreenInsets&) const = default;
+};
+
 // What the command line asked of the engine's services; read by the device and the stores.
 struct LaunchOptions {
     std::optional<std::string> language;
@@ -14,6 +24,8 @@ struct LaunchOptions {
     // because its preset wipes them at start.
     bool development = false;
     uint64_t seed = 0;
+    // `--safe-area`: a phone's unsafe edges, simulated on desktop and headless.
+    ScreenInsets safeArea;
 
     static LaunchOptions& Current();
 };

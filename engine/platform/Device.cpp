@@ -129,4 +129,8 @@ bool Device::OpenUrl(const std::string& url) {
     return SystemShell::Current().OpenUrl(url);
 }
 
+ScreenInsets Device::safeAreaInsets() {
+    return LaunchOptions::Current().safeArea;
+}
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/app/LaunchOptions.h"
+
 #include <filesystem>
 #include <string>
 
@@ -24,6 +26,9 @@ public:
     // Opens http, https and mailto links in the system; anything else is refused with a warning.
     // False when refused or when the system could not open it.
     static bool OpenUrl(const std::string& url);
+    // The edges of the screen that the interface keeps clear of, in screen pixels: what the
+    // platform reports, or what `--safe-area` gave on desktop and headless.
+    static ScreenInsets safeAreaInsets();
 };
 
 } // namespace engine

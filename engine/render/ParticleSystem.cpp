@@ -15,7 +15,17 @@ const Sprite& WhitePixel() {
     return pixel;
 }
 
+float gDensity = 1.0f;
+
 } // namespace
+
+void ParticleSystem::SetDensity(float density) {
+    gDensity = std::max(0.0f, density);
+}
+
+float ParticleSystem::density() {
+    return gDensity;
+}
 
 ParticleSystem::ParticleSystem() : sprite_(WhitePixel()), random_(Random::NextSeed()) {}
 
@@ -46,7 +56,7 @@ void ParticleSystem::Simulate(float seconds) {
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (emitting_ && settings_.rate > 0.0f) {
-        pending_ += settings_.rate * seconds;
+        pending_ += settings_.rate * gDensity * seconds;
         int count = static_cast<int>(pending_);
         pending_ -= static_cast<float>(count);
         Emit(count);

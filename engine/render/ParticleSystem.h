@@ -56,6 +56,10 @@ public:
     void Clear() { particles_.clear(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
+    // A factor on every emitter's rate, for a power-saving mode; 1 by default.
+    static void SetDensity(float density);
+    static float density();
+
     void Update() override;
     // Moves the simulation on by a span of game time.
     void Simulate(float seconds);

@@ -3,6 +3,7 @@
 #include "game/core/Features.h"
 #include "game/heroes/HeroSpecification.h"
 #include "game/heroes/MapSpecification.h"
+#include "game/persistence/BatterySaver.h"
 
 #include <algorithm>
 #include <array>
@@ -79,6 +80,10 @@ void UserData::Load() {
     shareRewardPending = prefs.GetBool(KEY_SHARE_REWARD_PENDING, DEF_SHARE_REWARD_PENDING);
     lynx = prefs.GetBool(KEY_LYNX, DEF_LYNX);
     firstStart = prefs.GetBool(KEY_FIRST_START, DEF_FIRST_START);
+    controlSize = ControlSizeFromInt(prefs.GetInt(KEY_CONTROL_SIZE, static_cast<int>(DEF_CONTROL_SIZE)));
+    batterySaver = prefs.GetBool(KEY_BATTERY_SAVER, DEF_BATTERY_SAVER);
+    readableCrowds = prefs.GetBool(KEY_READABLE_CROWDS, DEF_READABLE_CROWDS);
+    ApplyBatterySaver(batterySaver);
     for (int32_t value = 0; value < kHeroIdCount; ++value) {
         const auto id = static_cast<HeroId>(value);
         heroData[id] = LoadHeroData(id);
@@ -239,6 +244,21 @@ void UserData::SaveLynx(bool value) {
 
 void UserData::SaveFirstStart(bool value) {
     store().SetBool(KEY_FIRST_START, value);
+    Load();
+}
+
+void UserData::SaveControlSize(ControlSize size) {
+    store().SetInt(KEY_CONTROL_SIZE, static_cast<int>(size));
+    Load();
+}
+
+void UserData::SaveBatterySaver(bool value) {
+    store().SetBool(KEY_BATTERY_SAVER, value);
+    Load();
+}
+
+void UserData::SaveReadableCrowds(bool value) {
+    store().SetBool(KEY_READABLE_CROWDS, value);
     Load();
 }
 

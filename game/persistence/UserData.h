@@ -5,6 +5,7 @@
 #include "game/core/HeroId.h"
 #include "game/core/MapId.h"
 #include "game/core/UpgradeId.h"
+#include "game/persistence/ControlSize.h"
 #include "game/persistence/HeroData.h"
 #include "game/persistence/MapData.h"
 
@@ -30,6 +31,9 @@ public:
     static constexpr const char* KEY_SHARE_REWARD_PENDING = "share_reward_pending";
     static constexpr const char* KEY_LYNX = "lynx";
     static constexpr const char* KEY_FIRST_START = "first_start";
+    static constexpr const char* KEY_CONTROL_SIZE = "control_size";
+    static constexpr const char* KEY_BATTERY_SAVER = "battery_saver";
+    static constexpr const char* KEY_READABLE_CROWDS = "readable_crowds";
     const std::string KEY_SELECTED_MAP = "selected_map";
     const std::string KEY_SELECTED_HERO = "selected_hero";
 
@@ -47,6 +51,9 @@ public:
     static constexpr bool DEF_SHARE_REWARD_PENDING = false;
     static constexpr bool DEF_LYNX = false;
     static constexpr bool DEF_FIRST_START = true;
+    static constexpr ControlSize DEF_CONTROL_SIZE = ControlSize::NORMAL;
+    static constexpr bool DEF_BATTERY_SAVER = false;
+    static constexpr bool DEF_READABLE_CROWDS = false;
 
     MapId selectedMap = DEF_SELECTED_MAP;
     HeroId selectedHero = DEF_SELECTED_HERO;
@@ -67,6 +74,12 @@ public:
     engine::Obscured<bool> shareRewardPending = DEF_SHARE_REWARD_PENDING;
     // The welcome dialog has not been shown yet.
     engine::Obscured<bool> firstStart = DEF_FIRST_START;
+    // Comfort settings. An unknown stored size reads as the normal one.
+    ControlSize controlSize = DEF_CONTROL_SIZE;
+    // Caps the frame rate and thins out particles, so a phone runs cooler.
+    engine::Obscured<bool> batterySaver = DEF_BATTERY_SAVER;
+    // Outlines the hero in a crowd and makes monsters' wind-ups stand out.
+    engine::Obscured<bool> readableCrowds = DEF_READABLE_CROWDS;
 
     // The app's instance over the app's store, created at the first call from any thread.
     static UserData& Get();
@@ -120,6 +133,9 @@ public:
     void SaveShared(bool value);
     void SaveLynx(bool value);
     void SaveFirstStart(bool value);
+    void SaveControlSize(ControlSize size);
+    void SaveBatterySaver(bool value);
+    void SaveReadableCrowds(bool value);
     void SaveSelectedMap(MapId id);
     void SaveSelectedHero(HeroId id);
     void SaveHeroData(const HeroData& data);

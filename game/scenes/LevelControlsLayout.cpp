@@ -1,6 +1,7 @@
 #include "game/scenes/LevelControlsLayout.h"
 
 #include "engine/input/InputEvent.h"
+#include "engine/platform/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "game/heroes/HeroSpecification.h"
 #include "game/persistence/UserData.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/ScaleAnimation.h"
 #include "game/ui/common/UiKit.h"
 #include "game/ui/level/CircularProgressIndicator.h"
@@ -128,6 +130,11 @@ RectTransform& Square(Transform& parent, const std::string& name, Vec2 anchor, V
     return ui::Element(parent, name, {.anchor = anchor, .position = position, .size = {size, size}});
 }
 
+// The player's control size scales every control about its anchor, on either hand.
+float ControlsScale() {
+    return ControlScale(UserData::Get().controlSize);
+}
+
 // The stick's parts; its component comes last, once the side it brings to the front exists.
 struct JoystickParts {
     RectTransform& zone;
@@ -136,26 +143,28 @@ struct JoystickParts {
     RectTransform& knob;
 };
 
-JoystickParts AddJoystickParts(Transform& canvas, const ControlSprites& art) {
-    // The whole screen is the stick's zone: a thumb anywhere off the buttons steers.
-    RectTransform& zone = ui::Filled(canvas, MovementStick::OBJECT_NAME);
+JoystickParts AddJoystickParts(Transform& canvas, const ControlSprites& art, float scale) {
+    // The whole safe screen is the stick's zone: a thumb anywhere off the buttons steers.
+    RectTransform& zone = ui::SafeArea(canvas, MovementStick::OBJECT_NAME);
     zone.gameObject().AddComponent<engine::Image>(engine::Color::Clear());
     RectTransform& tapArea = ui::Filled(zone.transform(), "TapArea");
-    const float halfWidth =
-        engine::Canvas::RootPlacementFor(engine::Canvas::CurrentScreenSize()).size.x * 0.5f;
-    const Vec2 rest{kRingRest.x - halfWidth, kRingRest.y - engine::Canvas::kReferenceResolution.y * 0.5f};
-    RectTransform& ring = Square(tapArea.transform(), "JoystickRing", {0.5f, 0.5f}, rest, kRingSize);
+    const Vec2 screen = engine::Canvas::CurrentScreenSize();
+    const engine::ScreenInsets unsafe = ui::SafeAreaInCanvasUnits(engine::Device::safeAreaInsets(), screen);
+    const Vec2 zoneSize = engine::Canvas::RootPlacementFor(screen).size -
+                          Vec2{unsafe.left + unsafe.right, unsafe.top + unsafe.bottom};
+    const Vec2 rest = kRingRest * scale - zoneSize * 0.5f;
+    RectTransform& ring = Square(tapArea.transform(), "JoystickRing", {0.5f, 0.5f}, rest, kRingSize * scale);
     Picture(ring, art[ControlArt::JOYSTICK_RING], true);
-    RectTransform& knob = Square(tapArea.transform(), "JoystickKnob", {0.5f, 0.5f}, rest, kKnobSize);
+    RectTransform& knob = Square(tapArea.transform(), "JoystickKnob", {0.5f, 0.5f}, rest, kKnobSize * scale);
     Picture(knob, art[ControlArt::JOYSTICK_KNOB], false);
     knob.gameObject().AddComponent<engine::UiGroup>();
     return {zone, tapArea, ring, knob};
 }
 
-engine::Slider& AddSlider(Transform& parent, const std::string& name, Vec2 position,
+engine::Slider& AddSlider(Transform& parent, const std::string& name, Vec2 position, float scale,
                           engine::Color fillColor) {
-    RectTransform& rect =
-        ui::Element(parent, name, {.anchor = kBottomRight, .position = position, .size = kSliderSize});
+    RectTransform& rect = ui::Element(
+        parent, name, {.anchor = kBottomRight, .position = position * scale, .size = kSliderSize * scale});
     // Each slider stays under its button on either hand.
     SupportSwapControls(rect);
     rect.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
@@ -168,15 +177,16 @@ engine::Slider& AddSlider(Transform& parent, const std::string& name, Vec2 posit
     return slider;
 }
 
-void AddWeaponButton(Transform& side, const ControlSprites& art) {
+void AddWeaponButton(Transform& side, const ControlSprites& art, float scale) {
     const PrimaryWeapon weapon =
         HeroSpecification::GetPlayerHero(UserData::Get().selectedHero, nullptr).primaryWeapon;
-    RectTransform& rect = Square(side, "PrimaryWeaponButton", kBottomRight, kWeaponButton, kWeaponButtonSize);
+    RectTransform& rect =
+        Square(side, "PrimaryWeaponButton", kBottomRight, kWeaponButton * scale, kWeaponButtonSize * scale);
     Picture(rect, art[ReadyArtOf(weapon)], true);
     rect.gameObject().AddComponent<engine::UiGroup>();
     rect.gameObject().AddComponent<PrimaryWeaponButton>(art[ReadyArtOf(weapon)], art[CoolingArtOf(weapon)]);
     engine::Slider& cooldown = AddSlider(side, "PrimaryWeaponCooldownSlider",
-                                         {kWeaponButton.x, kWeaponButton.y - 160.0f}, palette::kSky);
+                                         {kWeaponButton.x, kWeaponButton.y - 160.0f}, scale, palette::kSky);
     cooldown.gameObject().AddComponent<PrimaryWeaponCooldownSlider>();
 }
 
@@ -187,36 +197,39 @@ struct ItemButtonPlace {
     Vec2 position;
 };
 
-void AddItemButton(Transform& side, const ControlSprites& art, const ItemButtonPlace& place) {
-    RectTransform& rect = Square(side, place.name, kBottomRight, place.position, kItemButtonSize);
+void AddItemButton(Transform& side, const ControlSprites& art, const ItemButtonPlace& place, float scale) {
+    RectTransform& rect =
+        Square(side, place.name, kBottomRight, place.position * scale, kItemButtonSize * scale);
     Picture(rect, art[ControlArt::BUTTON_FACE], true);
-    RectTransform& icon = ui::Filled(rect.transform(), "Icon", kItemButtonSize * 0.2f);
+    RectTransform& icon = ui::Filled(rect.transform(), "Icon", kItemButtonSize * scale * 0.2f);
     Picture(icon, ControlSprites::Item(place.icon), false);
-    RectTransform& count = ui::Element(
-        rect.transform(), "Count",
-        {.anchor = {1.0f, 0.0f}, .pivot = {1.0f, 0.0f}, .position = {10.0f, -6.0f}, .size = {120.0f, 56.0f}});
-    ui::AddText(
-        count.gameObject(), "",
-        {.size = kCountFontSize, .alignment = engine::TextAnchor::LowerRight, .catchesPointers = false});
+    RectTransform& count = ui::Element(rect.transform(), "Count",
+                                       {.anchor = {1.0f, 0.0f},
+                                        .pivot = {1.0f, 0.0f},
+                                        .position = Vec2{10.0f, -6.0f} * scale,
+                                        .size = Vec2{120.0f, 56.0f} * scale});
+    ui::AddText(count.gameObject(), "",
+                {.size = kCountFontSize * scale,
+                 .alignment = engine::TextAnchor::LowerRight,
+                 .catchesPointers = false});
     count.gameObject().AddComponent<PopUpAnimation>(PopUpAnimation::Type::TEXT);
     rect.gameObject().AddComponent<engine::UiGroup>().SetAlpha(0.0f);
     rect.gameObject().AddComponent<ItemButton>(place.item);
 }
 
-void AddSupermodeButton(Transform& side, const ControlSprites& art) {
-    RectTransform& rect =
-        Square(side, "SupermodeButton", kBottomRight, kSupermodeButton, kSupermodeButtonSize);
+void AddSupermodeButton(Transform& side, const ControlSprites& art, float scale) {
+    const float size = kSupermodeButtonSize * scale;
+    RectTransform& rect = Square(side, "SupermodeButton", kBottomRight, kSupermodeButton * scale, size);
     rect.SetLocalScale(SupermodeButtonController::RESTING_SCALE);
     Picture(rect, art[ControlArt::SUPERMODE_CHARGING], true);
     RectTransform& indicator = ui::Filled(rect.transform(), "SupermodeCharge");
-    RectTransform& mask =
-        indicator.gameObject()
-            .scene()
-            .CreateGameObject("Mask", &indicator.transform())
-            .AddComponent<RectTransform>()
-            .Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {kSupermodeButtonSize, 0.0f});
+    RectTransform& mask = indicator.gameObject()
+                              .scene()
+                              .CreateGameObject("Mask", &indicator.transform())
+                              .AddComponent<RectTransform>()
+                              .Set({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {}, {size, 0.0f});
     mask.gameObject().AddComponent<engine::RectMask>();
-    RectTransform& charged = Square(mask.transform(), "Charged", {0.5f, 0.5f}, {}, kSupermodeButtonSize);
+    RectTransform& charged = Square(mask.transform(), "Charged", {0.5f, 0.5f}, {}, size);
     Picture(charged, art[ControlArt::SUPERMODE_READY], false);
     indicator.gameObject().AddComponent<SupermodeLoadingProgressIndicator>();
     auto& pulse = rect.gameObject().AddComponent<ScaleAnimation>();
@@ -226,7 +239,7 @@ void AddSupermodeButton(Transform& side, const ControlSprites& art) {
     rect.gameObject().AddComponent<SupermodeButtonController>(art[ControlArt::SUPERMODE_READY],
                                                               art[ControlArt::SUPERMODE_CHARGING]);
     engine::Slider& remaining = AddSlider(
-        side, "SupermodeSlider", {kSupermodeButton.x, kSupermodeButton.y - 130.0f}, palette::kYellow);
+        side, "SupermodeSlider", {kSupermodeButton.x, kSupermodeButton.y - 130.0f}, scale, palette::kYellow);
     remaining.gameObject().AddComponent<SupermodeSlider>();
 }
 
@@ -249,12 +262,13 @@ void BindDesktop(engine::DesktopControls& desktop) {
 
 void AddLevelControls(engine::Scene& scene) {
     const ControlSprites art;
+    const float scale = ControlsScale();
     Transform& canvas =
         scene.CreateGameObject(kLevelControlsCanvasName).AddComponent<engine::Canvas>().transform();
-    const JoystickParts joystick = AddJoystickParts(canvas, art);
+    const JoystickParts joystick = AddJoystickParts(canvas, art, scale);
     // The buttons lie over the stick's zone; swapped controls bring them to the front as well.
-    Transform& side = ui::Filled(canvas, DynamicJoystick::SIDE_ONE_OBJECT_NAME).transform();
-    AddWeaponButton(side, art);
+    Transform& side = ui::SafeArea(canvas, DynamicJoystick::SIDE_ONE_OBJECT_NAME).transform();
+    AddWeaponButton(side, art, scale);
     for (const ItemButtonPlace& place : {
              ItemButtonPlace{"BombButton", CreatureId::BOMB_ITEM, "Textures/bomb_item", {-530.0f, 150.0f}},
              ItemButtonPlace{"MineButton", CreatureId::MINE_ITEM, "Textures/mine_item", {-500.0f, 380.0f}},
@@ -263,9 +277,9 @@ void AddLevelControls(engine::Scene& scene) {
                              "Textures/destroyable_stone_item",
                              {-330.0f, 540.0f}},
          }) {
-        AddItemButton(side, art, place);
+        AddItemButton(side, art, place, scale);
     }
-    AddSupermodeButton(side, art);
+    AddSupermodeButton(side, art, scale);
     joystick.zone.gameObject().AddComponent<DynamicJoystick>(joystick.tapArea, joystick.ring, joystick.knob);
     BindDesktop(scene.GetOrAddSystem<engine::EventSystem>().desktopControls());
 }

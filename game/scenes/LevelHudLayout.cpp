@@ -22,6 +22,7 @@
 #include "game/scenes/LevelControlsLayout.h"
 #include "game/ui/common/FlyUpDisappearAnimation.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 #include "game/ui/common/UnsavedProgressNotice.h"
@@ -357,14 +358,16 @@ void BuildLevelHud(Scene& scene) {
 
     AddLowHealthImage(hud);
     AddOverlayTexts(scene, hud);
-    AddLabel(hud, LevelManager::SCORE_TEXT_OBJECT_NAME, {0, 1}, engine::TextAnchor::UpperLeft);
-    AddCoinLabel(hud);
-    manager.uiElementsToHideOnGameOver.emplace_back(&AddHearts(hud));
-    manager.uiElementsToHideOnGameOver.emplace_back(&AddPauseButton(hud, manager));
+    // What sits at the edges stays clear of notches and rounded corners.
+    Transform& edges = ui::SafeArea(hud, "SafeArea").transform();
+    AddLabel(edges, LevelManager::SCORE_TEXT_OBJECT_NAME, {0, 1}, engine::TextAnchor::UpperLeft);
+    AddCoinLabel(edges);
+    manager.uiElementsToHideOnGameOver.emplace_back(&AddHearts(edges));
+    manager.uiElementsToHideOnGameOver.emplace_back(&AddPauseButton(edges, manager));
     if (GameObject* controls = scene.Find(kLevelControlsCanvasName)) {
         manager.uiElementsToHideOnGameOver.emplace_back(&AddHideAnimation(*controls));
     }
-    AddFpsCount(hud);
+    AddFpsCount(edges);
     AddUnsavedProgressNotice(canvas);
 
     auto& dialogs = root.gameObject().AddComponent<LevelDialogsController>();

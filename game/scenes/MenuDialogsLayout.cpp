@@ -17,6 +17,7 @@
 #include "game/menu/SettingsDialogController.h"
 #include "game/menu/SettingsToggleController.h"
 #include "game/scenes/AppSettings.h"
+#include "game/scenes/ComfortSettingsLayout.h"
 #include "game/scenes/MenuLayoutWidgets.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
@@ -130,6 +131,7 @@ SettingsDialogController& AddSettingsDialog(Transform& holder) {
     AddDialogText(panel, "MadeBy", -370.0f, {900.0f, 60.0f}, 36.0f, palette::kSilver)
         .gameObject()
         .AddComponent<TextLocalizer>("menu_text_made_by");
+    AddComfortSettings(dialog);
     return dialog;
 }
 

@@ -45,6 +45,10 @@ expect 2 'unknown preset' -- --preset fast
 expect 2 'unknown language' -- --lang fr
 expect 2 'needs a value' -- --seed
 expect 0 'usage: quorvale' -- --help
+expect 0 '' -- --headless --frames 30 --safe-area 0,0,120,40
+for bad in 10,20,30 10,20,30,40,50 -1,0,0,0 a,b,c,d 10,,30,40; do
+    expect 2 "^quorvale: --safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not $bad$" -- --safe-area "$bad"
+done
 
 # Files that cannot be read or written are refused before the run, with the reason.
 mkdir "$work/folder"

@@ -7,10 +7,12 @@
 #include "game/core/Callback.h"
 #include "game/core/DirectionHelper.h"
 #include "game/core/Features.h"
+#include "game/creatures/AttackWindUpCue.h"
 #include "game/creatures/monsters/PathAnswer.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelManager.h"
 #include "game/pathfinding/PathfindingEngine.h"
+#include "game/persistence/UserData.h"
 #include "game/survival/SurvivalModeManager.h"
 
 #include <algorithm>
@@ -92,6 +94,9 @@ void MonsterCreature::AddRequiredComponents() {
     AddPhysicsBody({.fakeKinematic = true});
     AddCustomCollider();
     AddCreatureHealthBar();
+    if (UserData::Get().readableCrowds) {
+        gameObject().AddComponent<AttackWindUpCue>(*this);
+    }
 }
 
 void MonsterCreature::OnInitialized() {

@@ -9,6 +9,7 @@
 #include "game/core/DebugInput.h"
 #include "game/core/DirectionHelper.h"
 #include "game/core/Features.h"
+#include "game/creatures/player/HeroCrowdHighlight.h"
 #include "game/heroes/HeroAnimators.h"
 #include "game/heroes/HeroSpecification.h"
 #include "game/level/LevelAssets.h"
@@ -101,6 +102,9 @@ void PlayerCreature::AddRequiredComponents() {
     AddBoxShape({.size = BODY_SIZE, .offset = BODY_OFFSET});
     AddAnimator(hero.animator);
     AddGlowEffect();
+    if (UserData::Get().readableCrowds) {
+        gameObject().AddComponent<HeroCrowdHighlight>(*this);
+    }
 }
 
 void PlayerCreature::AddGlowEffect() {

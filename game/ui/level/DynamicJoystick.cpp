@@ -31,6 +31,7 @@ engine::Vec2 DynamicJoystick::Normalized() const {
 }
 
 void DynamicJoystick::Awake() {
+    knobRange_ = KNOB_RANGE * ControlScale(UserData::Get().controlSize);
     LoadRequiredComponents();
     if (UserData::Get().swapControls) {
         SupportSwapControls();
@@ -109,14 +110,14 @@ void DynamicJoystick::OnDrag(const engine::PointerEvent& event) {
     const float scale = canvas->scaleFactor();
     const engine::Vec2 centre = tapArea->position();
     const engine::Vec2 offset = event.position - centre;
-    input = {offset.x / (KNOB_RANGE.x * scale), offset.y / (KNOB_RANGE.y * scale)};
+    input = {offset.x / (knobRange_.x * scale), offset.y / (knobRange_.y * scale)};
     const engine::Vec2 overshoot = input - ClampedToOne(input);
     tapArea->SetPosition(joystickCenter_ +
-                         engine::Vec2{overshoot.x * KNOB_RANGE.x, overshoot.y * KNOB_RANGE.y} * scale);
+                         engine::Vec2{overshoot.x * knobRange_.x, overshoot.y * knobRange_.y} * scale);
     joystickCenter_ = tapArea->position();
     FormatInput(input.Magnitude(), input.Normalized());
     if (engine::RectTransform* knob = knob_.get()) {
-        knob->SetAnchoredPosition({input.x * KNOB_RANGE.x, input.y * KNOB_RANGE.y});
+        knob->SetAnchoredPosition({input.x * knobRange_.x, input.y * knobRange_.y});
     }
 }
 

@@ -31,6 +31,9 @@ public:
 
     engine::Vec2 input;
 
+    // KNOB_RANGE at the player's control size, so a larger stick feels the same.
+    engine::Vec2 knobRange() const { return knobRange_; }
+
     float Horizontal() const { return input.x; }
     float Vertical() const { return input.y; }
     float HorizontalNormalized() const { return Normalized().x; }
@@ -63,6 +66,7 @@ private:
     engine::Vec2 initialBackgroundPosition_;
     engine::Vec2 initialTapAreaPosition_;
     engine::Vec2 initialKnobPosition_;
+    engine::Vec2 knobRange_ = KNOB_RANGE;
     engine::Vec2 joystickCenter_;
     bool touchDown_ = false;
     std::optional<int64_t> finger_;

@@ -27,6 +27,19 @@ TEST(ParticleSystem, EmitsAtItsRateAndStopsWhileParticlesLiveOn) {
     EXPECT_FALSE(particles.isAlive());
 }
 
+TEST(ParticleSystem, TheDensityScalesEveryEmittersRate) {
+    SoftwareRenderApp app;
+    auto& particles = app.scene().CreateGameObject("fx").AddComponent<ParticleSystem>();
+    particles.settings().rate = 30.0f;
+    particles.settings().lifetime = 10.0f;
+    ParticleSystem::SetDensity(0.5f);
+    particles.Simulate(1.0f);
+    ParticleSystem::SetDensity(1.0f);
+    EXPECT_EQ(particles.particles().size(), 15u);
+    particles.Simulate(1.0f);
+    EXPECT_EQ(particles.particles().size(), 45u);
+}
+
 TEST(ParticleSystem, MovesAtItsSpeedAndFadesThroughItsColours) {
     SoftwareRenderApp app;
     GameObject& object = app.scene().CreateGameObject("fx");
