@@ -4,8 +4,10 @@
 // pixels, sound still locked after the first touch, a stored value lost over an immediate reload,
 // touches that do not reach the game's controls one per finger, a level that does not look like
 // its committed picture, a stick and weapon button that do not walk the hero and attack together,
-// or sound from a hidden tab; a browser without WebAssembly's tail calls must be told so instead.
-// The level's screenshots land in SCREENSHOT_DIR/{threads,plain}.
+// sound from a hidden tab, or a first visit that does not go from the splash through the menu to
+// the level and keep its coins and settings over a reload (through_menu.js); a browser without
+// WebAssembly's tail calls must be told so instead.
+// The screenshots land in SCREENSHOT_DIR/{threads,plain}.
 // Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
 const { spawn } = require('child_process');
@@ -13,6 +15,7 @@ const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { compareWithGolden } = require('./golden');
+const { checkMenuToLevel, checkProgressOverReload } = require('./through_menu');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const screenshots = path.resolve(process.argv[3] || path.join(site, '..'));
@@ -132,6 +135,22 @@ async function checkStoredOverReload(page, url) {
     return [];
 }
 
+function outDir(plain) {
+    const dir = path.join(screenshots, plain ? 'plain' : 'threads');
+    fs.mkdirSync(dir, { recursive: true });
+    return dir;
+}
+
+// A tab of a browser context of its own, whose store starts empty as on a first visit.
+async function inFreshStore(browser, problems, check) {
+    const context = await browser.createBrowserContext();
+    try {
+        return await check(await openPhoneTab(browser, problems, context));
+    } finally {
+        await context.close();
+    }
+}
+
 // The level a second after it opened, with the same seed, against the committed picture; both
 // builds must match the same one.
 async function checkLevelPicture(browser, page, url, plain) {
@@ -139,9 +158,7 @@ async function checkLevelPicture(browser, page, url, plain) {
     await wait(1000);
     const picture = await page.screenshot({ type: 'png' });
     const golden = path.join(__dirname, 'golden', 'level-phone.png');
-    const outDir = path.join(screenshots, plain ? 'plain' : 'threads');
-    fs.mkdirSync(outDir, { recursive: true });
-    const problem = await compareWithGolden(browser, picture, golden, outDir);
+    const problem = await compareWithGolden(browser, picture, golden, outDir(plain));
     // The comparing page took the focus, which pauses the game.
     await page.bringToFront();
     return problem ? [problem] : [];
@@ -248,8 +265,8 @@ async function checkHiddenTab(page, url) {
 }
 
 // A tab held as the phone, whose console errors, page errors and failed requests are problems.
-async function openPhoneTab(browser, problems) {
-    const page = await browser.newPage();
+async function openPhoneTab(browser, problems, context = browser) {
+    const page = await context.newPage();
     page.on('console', (message) => {
         if (message.type() === 'error') {
             problems.push(`console error: ${message.text()}`);
@@ -295,6 +312,8 @@ async function checkPage(browser, plain) {
         const stickTab = await openPhoneTab(browser, problems);
         problems.push(...(await checkStickAndWeapon(stickTab, url)));
         await stickTab.close();
+        problems.push(...(await inFreshStore(browser, problems, (tab) => checkMenuToLevel(browser, tab, url, outDir(plain)))));
+        problems.push(...(await inFreshStore(browser, problems, (tab) => checkProgressOverReload(browser, tab, url, outDir(plain)))));
         problems.push(...(await checkHiddenTab(page, url)));
     } finally {
         await page.close();
