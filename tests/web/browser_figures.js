@@ -4,32 +4,16 @@
 // spawners, next to the intervals between frames.
 // Usage: node browser_figures.js SITE_DIR [MONSTERS] [FRAMES]
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
+const { phone, wait, startServer, firstFrameMilliseconds } = require('./page_tools');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const monsters = Number(process.argv[3] || 100);
 const frames = Number(process.argv[4] || 600);
 const loads = 5;
-const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
-
-function startServer(plain) {
-    const serve = path.join(__dirname, '../../tools/web/serve.js');
-    const server = spawn(process.execPath, plain ? [serve, '--plain', site, '0'] : [serve, site, '0'], {
-        stdio: ['ignore', 'pipe', 'inherit'],
-    });
-    return new Promise((resolve, reject) => {
-        server.stdout.once('data', (line) => {
-            const address = /http:\/\/\S+/.exec(String(line));
-            address ? resolve({ server, url: address[0] }) : reject(new Error(`server said: ${line}`));
-        });
-        server.once('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
-    });
-}
 
 function kilobytes(bytes) {
     return `${(bytes / 1024).toFixed(0)} KB`;
@@ -75,36 +59,20 @@ function timeFrames() {
         });
 }
 
-function firstFrame(page) {
-    return page.evaluate(
-        () =>
-            new Promise((resolve) => {
-                const poll = () => {
-                    if (window.Module && Module.calledRun) {
-                        requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
-                    } else {
-                        setTimeout(poll, 5);
-                    }
-                };
-                poll();
-            })
-    );
-}
-
 async function measure(browser, plain) {
-    const { server, url } = await startServer(plain);
+    const { server, url } = await startServer(site, plain);
     const page = await browser.newPage();
     try {
         await page.emulate({ userAgent: await browser.userAgent(), viewport: phone });
         const firstFrames = [];
         for (let i = 0; i < loads; ++i) {
             await page.goto(url, { waitUntil: 'load' });
-            firstFrames.push(await firstFrame(page));
+            firstFrames.push(await firstFrameMilliseconds(page));
         }
         await page.evaluateOnNewDocument(timeFrames);
         const level = ['--preset', 'debug-on-device', '--scene', 'Level', '--seed', '1'];
         await page.goto(`${url}?${level.map((word) => `arg=${word}`).join('&')}`, { waitUntil: 'load' });
-        await firstFrame(page);
+        await firstFrameMilliseconds(page);
         await wait(500);
         const added = await page.evaluate((count) => Module.quorvaleDevelopment.addMonsters(count), monsters);
         await page.evaluate(() => {

@@ -10,48 +10,15 @@
 // The screenshots land in SCREENSHOT_DIR/{threads,plain}.
 // Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { compareWithGolden } = require('./golden');
+const { phone, wait, startServer, firstFrameMilliseconds } = require('./page_tools');
 const { checkMenuToLevel, checkProgressOverReload } = require('./through_menu');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const screenshots = path.resolve(process.argv[3] || path.join(site, '..'));
-const phone = { width: 780, height: 360, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-
-function startServer(plain) {
-    const serve = path.join(__dirname, '../../tools/web/serve.js');
-    const args = plain ? [serve, '--plain', site, '0'] : [serve, site, '0'];
-    const server = spawn(process.execPath, args, { stdio: ['ignore', 'pipe', 'inherit'] });
-    return new Promise((resolve, reject) => {
-        server.stdout.once('data', (line) => {
-            const address = /http:\/\/\S+/.exec(String(line));
-            address ? resolve({ server, url: address[0] }) : reject(new Error(`server said: ${line}`));
-        });
-        server.once('exit', (code) => reject(new Error(`the server stopped with ${code}`)));
-    });
-}
-
-// The first frame is drawn at the first animation frame after main has set up the loop.
-function firstFrameMilliseconds(page) {
-    return page.evaluate(
-        () =>
-            new Promise((resolve) => {
-                const poll = () => {
-                    if (window.Module && Module.calledRun) {
-                        requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
-                    } else {
-                        setTimeout(poll, 5);
-                    }
-                };
-                poll();
-            })
-    );
-}
-
-const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
 
 // Two switches of the UI gallery, in CSS pixels of the phone: the canvas is matched on its height,
 // so one unit of the 1080-unit reference is one device pixel.
@@ -280,7 +247,7 @@ async function openPhoneTab(browser, problems, context = browser) {
 
 async function checkPage(browser, plain) {
     const name = plain ? 'without threads' : 'with threads';
-    const { server, url } = await startServer(plain);
+    const { server, url } = await startServer(site, plain);
     const problems = [];
     const page = await openPhoneTab(browser, problems);
     try {
@@ -326,7 +293,7 @@ async function checkPage(browser, plain) {
 // loads the game. Chromium cannot switch them off any more, so the tab's WebAssembly refuses every
 // module, as such a browser refuses the page's probe.
 async function checkOldBrowser(browser) {
-    const { server, url } = await startServer(true);
+    const { server, url } = await startServer(site, true);
     const problems = [];
     const page = await openPhoneTab(browser, problems);
     try {

@@ -7,7 +7,7 @@ const fs = require('fs');
 const path = require('path');
 const { compareWithGolden } = require('./golden');
 
-const wait = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+const { wait } = require('./page_tools');
 
 // Places on the phone's screen, in CSS pixels.
 const welcomeClose = { x: 390, y: 273 };
