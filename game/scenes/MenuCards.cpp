@@ -42,15 +42,6 @@ constexpr float kSymbolSize = 16.0f * 4.0f;
 constexpr float kUpgradeTextSize = 36.0f;
 constexpr Vec2 kUpgradeButtonSize{kUpgradeCardSize.x - 2 * kCardMargin, 72.0f};
 
-ui::TextStyle Style(float size, engine::Color color,
-                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    return {.size = size,
-            .color = color,
-            .alignment = alignment,
-            .horizontal = engine::HorizontalOverflow::Overflow,
-            .catchesPointers = false};
-}
-
 engine::Image& Picture(Transform& parent, const std::string& name, const ui::Place& place,
                        const engine::Sprite& sprite) {
     RectTransform& rect = ui::Element(parent, name, place);
@@ -63,7 +54,7 @@ engine::Text& CardLabel(Transform& parent, const std::string& name, const ui::Pl
                         engine::Color color,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
     RectTransform& rect = ui::Element(parent, name, place);
-    return ui::AddText(rect.gameObject(), "", Style(size, color, alignment));
+    return ui::AddText(rect.gameObject(), "", ui::Caption(size, color, alignment));
 }
 
 // The card's face: a panel that is the card's button.
@@ -90,7 +81,8 @@ SymbolLineParts SymbolLine(Transform& card, const std::string& name, float y, fl
         Picture(line.transform(), "Symbol",
                 {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .size = {symbolSize, symbolSize}}, symbol);
     RectTransform& label = ui::Filled(line.transform(), labelName).Stretch(symbolSize, 0.0f, 0.0f, 0.0f);
-    return {line.gameObject(), image, ui::AddText(label.gameObject(), "", Style(size, palette::kYellow))};
+    return {line.gameObject(), image,
+            ui::AddText(label.gameObject(), "", ui::Caption(size, palette::kYellow))};
 }
 
 void AddHeroCard(Transform& content, HeroId id) {
@@ -199,7 +191,8 @@ void AddUpgradeCard(Transform& row, UpgradeId id, Vec2 position) {
                  {.anchor = {0.0f, 0.5f}, .pivot = {0.0f, 0.5f}, .position = {12, 0}, .size = {44, 44}},
                  CardIcon(CardIconId::COIN));
     RectTransform& price = ui::Filled(buy.transform(), "PriceText").Stretch(56, 0, 10, 0);
-    controller.priceText = &ui::AddText(price.gameObject(), "", Style(kUpgradeTextSize, palette::kNight));
+    controller.priceText =
+        &ui::AddText(price.gameObject(), "", ui::Caption(kUpgradeTextSize, palette::kNight));
     auto& sound = card.gameObject().AddComponent<engine::AudioSource>();
     sound.SetClip(engine::Resources::Load<engine::AudioClip>("Sounds/upgrade"));
     controller.upgradeSound = &sound;

@@ -75,15 +75,6 @@ RectTransform& AddIcon(Transform& parent, ShopIcon icon, const ui::Place& place)
     return rect;
 }
 
-ui::TextStyle Caption(float size, Color color,
-                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-    return {.size = size,
-            .color = color,
-            .alignment = alignment,
-            .horizontal = engine::HorizontalOverflow::Overflow,
-            .catchesPointers = false};
-}
-
 // Copies of one tile from the lower-left corner of the parent, `rows` high, across the widest canvas.
 void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec2 tile, Vec2 anchor,
           int rows) {
@@ -129,8 +120,8 @@ void AddSign(Transform& root) {
                                        .size = {400, 150}});
     RectTransform& face =
         ui::AddBlock(sign, {.face = palette::kBark, .outline = kTexel, .catchesPointers = false});
-    ui::Label(face.transform(), "", Caption(96, palette::kOrange), {0, -kTexel});
-    ui::Label(face.transform(), "", Caption(96, palette::kYellow));
+    ui::Label(face.transform(), "", ui::Caption(96, palette::kOrange), {0, -kTexel});
+    ui::Label(face.transform(), "", ui::Caption(96, palette::kYellow));
     for (engine::Text* label : face.gameObject().GetComponentsInChildren<engine::Text>()) {
         label->gameObject().AddComponent<TextLocalizer>("menu_button_shop");
     }
@@ -149,7 +140,7 @@ void AddBackButton(Transform& root) {
     RectTransform& caption =
         ui::Element(face.transform(), "Caption",
                     {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {136, 0}, .size = {280, 120}});
-    ui::AddText(caption.gameObject(), "", Caption(56, palette::kWhite));
+    ui::AddText(caption.gameObject(), "", ui::Caption(56, palette::kWhite));
     caption.gameObject().AddComponent<TextLocalizer>("shop_button_back");
     button.onClick.AddListener([] {
         if (ShopManager* manager = ShopManager::Get()) {
@@ -171,7 +162,7 @@ void AddCoinCounter(Transform& root) {
     RectTransform& text =
         ui::Element(face.transform(), ShopManager::COINS_TEXT_NAME,
                     {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-24, 0}, .size = {280, 120}});
-    ui::AddText(text.gameObject(), "0", Caption(64, palette::kYellow, engine::TextAnchor::MiddleRight));
+    ui::AddText(text.gameObject(), "0", ui::Caption(64, palette::kYellow, engine::TextAnchor::MiddleRight));
 }
 
 // The card of the one-time share reward; the ShareButton hides it for good once it has paid.
@@ -181,7 +172,7 @@ void AddShareCard(Transform& root) {
     RectTransform& header = ui::Element(
         card.transform(), "Header",
         {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -24}, .size = {560, 110}});
-    ui::AddText(header.gameObject(), "", Caption(72, palette::kBark));
+    ui::AddText(header.gameObject(), "", ui::Caption(72, palette::kBark));
     header.gameObject().AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     AddIcon(card.transform(), SHARE, {.position = {0, 105}, .size = {192, 192}});
     RectTransform& reward =
@@ -194,12 +185,13 @@ void AddShareCard(Transform& root) {
     // Built in place: GCC 12 at -O3 misreads a literal joined to a string as an overlapping copy.
     std::string rewardText = Loc::FormatNumber(ShareButton::SHARE_REWARD, 0);
     rewardText.insert(rewardText.begin(), '+');
-    ui::AddText(amount.gameObject(), rewardText, Caption(72, palette::kBark, engine::TextAnchor::MiddleLeft));
+    ui::AddText(amount.gameObject(), rewardText,
+                ui::Caption(72, palette::kBark, engine::TextAnchor::MiddleLeft));
     RectTransform& buttonRect =
         ui::Element(card.transform(), "ShareButton",
                     {.anchor = {0.5f, 0.0f}, .pivot = {0.5f, 0.0f}, .position = {0, 40}, .size = {520, 150}});
     ui::AddBlock(buttonRect, {.face = palette::kBlue, .outline = kTexel});
-    engine::Button& button = ui::AddButton(buttonRect, "", Caption(72, palette::kWhite));
+    engine::Button& button = ui::AddButton(buttonRect, "", ui::Caption(72, palette::kWhite));
     buttonRect.gameObject().AddComponent<TextLocalizer>("shop_text_share");
     card.gameObject().AddComponent<ShareButton>(button);
 }
@@ -242,7 +234,7 @@ GameObject& AddVideoOffer(Transform& parent, Vec2 anchor, Vec2 position) {
     RectTransform& caption =
         ui::Element(card.transform(), "Caption",
                     {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-12, 0}, .size = {224, 100}});
-    ui::AddText(caption.gameObject(), "", Caption(48, palette::kBark))
+    ui::AddText(caption.gameObject(), "", ui::Caption(48, palette::kBark))
         .gameObject()
         .AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     offer.gameObject().AddComponent<RewardedAdButton>();

@@ -7,8 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace quorvale::testing {
+
+// Where a test writes the screenshot NAME before comparing it; the process id keeps parallel test
+// processes apart.
+inline std::filesystem::path TemporaryScreenshotPath(const std::string& name) {
+    return std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+}
 
 // Compares a screenshot with a committed golden image. Channels may differ by a little (rounding
 // in the blending) and a small share of pixels by more. A mismatch leaves the actual picture next

@@ -29,6 +29,14 @@ engine::RectTransform& Filled(engine::Transform& parent, const std::string& name
     return Child(parent, name).Stretch(inset, inset, inset, inset);
 }
 
+TextStyle Caption(float size, engine::Color color, engine::TextAnchor alignment) {
+    return {.size = size,
+            .color = color,
+            .alignment = alignment,
+            .horizontal = engine::HorizontalOverflow::Overflow,
+            .catchesPointers = false};
+}
+
 engine::Text& Label(engine::Transform& parent, const std::string& text, const TextStyle& style,
                     engine::Vec2 offset) {
     engine::RectTransform& rect = Filled(parent, "Label");

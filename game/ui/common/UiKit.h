@@ -55,6 +55,11 @@ struct BlockStyle {
     bool catchesPointers = true;
 };
 
+// A one-line caption of a card or a sign: it runs past its box rather than wrap, and lets taps
+// through to the button or card below it.
+TextStyle Caption(float size, engine::Color color,
+                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+
 engine::RectTransform& Element(engine::Transform& parent, const std::string& name, const Place& place);
 // A rectangle over the whole parent, less `inset` canvas units on every side.
 engine::RectTransform& Filled(engine::Transform& parent, const std::string& name, float inset = 0.0f);

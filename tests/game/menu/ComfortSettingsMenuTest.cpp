@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -114,7 +112,7 @@ TEST_P(ComfortSettingsGolden, MatchesTheCommittedPicture) {
     Tap("ComfortButton");
     StepSeconds(0.5f);
     const std::string name = std::string("comfort_settings_") + GetParam().name;
-    const fs::path shot = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+    const fs::path shot = testing::TemporaryScreenshotPath(name);
     ASSERT_TRUE(app.renderer().SaveScreenshot(shot.string()));
     EXPECT_TRUE(testing::MatchesGoldenImage(shot, fs::path(QUORVALE_SOURCE_DIR) / "tests/game/menu/golden" /
                                                       (name + ".png")));

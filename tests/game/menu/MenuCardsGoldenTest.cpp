@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,8 +42,7 @@ protected:
     }
     void ExpectGolden(const std::string& picture) {
         const std::string name = picture + "_" + GetParam();
-        const fs::path shot =
-            fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+        const fs::path shot = testing::TemporaryScreenshotPath(name);
         ASSERT_TRUE(app.renderer().SaveScreenshot(shot.string()));
         EXPECT_TRUE(testing::MatchesGoldenImage(shot, kGoldenDir / (name + ".png")));
     }

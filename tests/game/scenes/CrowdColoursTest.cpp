@@ -1,5 +1,6 @@
 #include "LevelSceneFixture.h"
 #include "support/ColourVision.h"
+#include "support/GoldenImage.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,8 +14,6 @@
 #include "game/level/SerializableCreature.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -93,8 +92,7 @@ protected:
 
     std::vector<uint32_t> Shot(const std::string& name) {
         Step();
-        const fs::path path =
-            fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+        const fs::path path = testing::TemporaryScreenshotPath(name);
         EXPECT_TRUE(app_.renderer().SaveScreenshot(path.string()));
         auto texture = engine::Texture::LoadAsset(path);
         fs::remove(path);

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <initializer_list>
 #include <ostream>
@@ -60,8 +58,7 @@ protected:
             root->gameObject().SetActive(shown);
         }
         Step();
-        const fs::path shot =
-            fs::path(::testing::TempDir()) / (golden + "_" + std::to_string(getpid()) + ".png");
+        const fs::path shot = testing::TemporaryScreenshotPath(golden);
         ASSERT_TRUE(app_.renderer().SaveScreenshot(shot.string()));
         EXPECT_TRUE(testing::MatchesGoldenImage(shot, kGoldenDir / (golden + ".png")));
     }

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -28,8 +26,7 @@ protected:
     }
 
     ::testing::AssertionResult MatchesGolden(const std::string& name) {
-        const fs::path shot =
-            fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()) + ".png");
+        const fs::path shot = testing::TemporaryScreenshotPath(name);
         if (!app_.renderer().SaveScreenshot(shot.string())) {
             return ::testing::AssertionFailure() << "no screenshot";
         }
