@@ -19,6 +19,7 @@
 #include "game/menu/MenuSectionButton.h"
 #include "game/menu/OrmundLynxToggle.h"
 #include "game/scenes/MenuLayoutWidgets.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 
@@ -50,23 +51,30 @@ constexpr float kUpgradeRowY = -215.0f;
 constexpr float kUpgradeCardGap = 24.0f;
 constexpr float kCarouselGap = 60.0f;
 
-void AddBackdrop(Transform& ui) {
+// The bars run under the unsafe edges, as tall as the shrunk layout's bars plus the inset.
+void AddBackdrop(Transform& ui, const engine::ScreenInsets& unsafe, float fit) {
     ui::Filled(ui, "Backdrop")
         .gameObject()
         .AddComponent<engine::Image>(palette::kIndigo)
         .SetRaycastTarget(false);
     RectTransform& floor = ui::Element(ui, "Floor", {});
-    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight});
+    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight * fit + unsafe.bottom});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
     edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
     edge.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
     RectTransform& bar = ui::Element(ui, "TopBar", {});
-    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
+    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight * fit + unsafe.top});
     bar.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& rim = ui::Element(bar.transform(), "Rim", {});
     rim.Set({0, 0}, {1, 0}, {0.5f, 1}, {}, {0, 8});
     rim.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
+}
+
+// What stands on the top bar, inside the safe area.
+Transform& AddTopBarContent(Transform& safe) {
+    RectTransform& bar = ui::Element(safe, "TopBarContent", {});
+    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
     RectTransform& logo = ui::Element(bar.transform(), "Logo",
                                       {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {kEdgeInset, 0}});
     const auto picture = engine::Resources::Load<engine::Texture>("Textures/game_logo");
@@ -75,6 +83,7 @@ void AddBackdrop(Transform& ui) {
                      2.0f);
         logo.gameObject().AddComponent<engine::Image>(engine::Sprite::Whole(picture)).SetRaycastTarget(false);
     }
+    return bar.transform();
 }
 
 void AddTab(Transform& bar, MenuSection section, float x, const char* key) {
@@ -203,16 +212,19 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
     Transform& ui =
         scene.CreateGameObject(MenuManager::UI_OBJECT_NAME).AddComponent<engine::Canvas>().transform();
     slots.ui = &ui;
-    AddBackdrop(ui);
+    const engine::ScreenInsets unsafe = ui::CurrentUnsafeEdges();
+    AddBackdrop(ui, unsafe, ui::SafeAreaFitScale(unsafe));
+    Transform& safe = ui::FittedSafeArea(ui, "SafeArea").transform();
+    slots.safeArea = &safe;
 
-    RectTransform& mapSection = ui::Filled(ui, "MapSection");
+    RectTransform& mapSection = ui::Filled(safe, "MapSection");
     manager.mapSection = &mapSection.gameObject();
     AddStage(mapSection.transform(), kMapCarouselY, {1440.0f, 540.0f});
     manager.mapSectionCarousel =
         &AddCarousel(mapSection.transform(), "MapCarousel", kMapCarouselY, kMapCarouselHeight,
                      kMapCardSize.x + kCarouselGap, slots.mapCards);
 
-    RectTransform& heroSection = ui::Filled(ui, "HeroSection");
+    RectTransform& heroSection = ui::Filled(safe, "HeroSection");
     manager.heroSection = &heroSection.gameObject();
     AddStage(heroSection.transform(), kHeroCarouselY, {1152.0f, 480.0f});
     manager.heroSectionCarousel =
@@ -225,7 +237,7 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
     slots.upgradeCards = &upgrades.transform();
     AddLynxToggle(heroSection.transform());
 
-    Transform& bar = *ui.Find("TopBar");
+    Transform& bar = AddTopBarContent(safe);
     AddTab(bar, MenuSection::MAP, kTabsCentreX - (kTabSize.x + kTabGap) * 0.5f, "menu_button_map");
     AddTab(bar, MenuSection::HERO, kTabsCentreX + (kTabSize.x + kTabGap) * 0.5f, "menu_button_hero");
     AddCoinCounter(bar);
@@ -239,7 +251,7 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
             dialogs->ShowSettingsDialog();
         }
     });
-    AddBottomButtons(ui, manager);
+    AddBottomButtons(safe, manager);
     return slots;
 }
 

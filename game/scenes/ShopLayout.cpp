@@ -21,6 +21,7 @@
 #include "game/shop/ShopDialogsController.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/common/Loc.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 
@@ -92,7 +93,8 @@ void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec
     }
 }
 
-void AddBackdrop(Transform& root) {
+// The awning hangs below an unsafe top edge, over the sign in the safe area.
+void AddBackdrop(Transform& root, float unsafeTop) {
     RectTransform& wall = ui::Filled(root, "Wall");
     wall.gameObject().AddComponent<Image>(palette::kBark).SetRaycastTarget(false);
     Tile(wall.transform(), "Planks", Whole("Textures/shop_wall"), {kWallTile, kWallTile}, {0, 0},
@@ -107,8 +109,11 @@ void AddBackdrop(Transform& root) {
     RectTransform& front = ui::Filled(top.transform(), "Front");
     front.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -3 * kTexel}, {0, -3 * kTexel});
     front.gameObject().AddComponent<Image>(palette::kLeather).SetRaycastTarget(false);
-    RectTransform& awning = ui::Element(
-        root, "Awning", {.anchor = {0.0f, 1.0f}, .pivot = {0, 1}, .size = {kLargestCanvas.x, kAwningTile.y}});
+    RectTransform& awning = ui::Element(root, "Awning",
+                                        {.anchor = {0.0f, 1.0f},
+                                         .pivot = {0, 1},
+                                         .position = {0, -unsafeTop},
+                                         .size = {kLargestCanvas.x, kAwningTile.y}});
     Tile(awning.transform(), "Stripe", Whole("Textures/shop_awning"), kAwningTile, {0, 1}, 1);
 }
 
@@ -214,11 +219,12 @@ void AddShopDialogs(Transform& root) {
 Transform& BuildShopLayout(engine::Scene& scene) {
     auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
     Transform& root = ui::Filled(canvas.transform(), "ShopUi").transform();
-    AddBackdrop(root);
-    AddSign(root);
-    AddBackButton(root);
-    AddCoinCounter(root);
-    AddShareCard(root);
+    AddBackdrop(root, ui::CurrentUnsafeEdges().top);
+    Transform& safe = ui::FittedSafeArea(root, "SafeArea").transform();
+    AddSign(safe);
+    AddBackButton(safe);
+    AddCoinCounter(safe);
+    AddShareCard(safe);
     return root;
 }
 
