@@ -107,6 +107,24 @@ const Notch kNotches[] = {Notch{"left", {120, 0, 0, 0}}, Notch{"right", {0, 0, 1
 INSTANTIATE_TEST_SUITE_P(EachSide, MenuSafeArea, ::testing::ValuesIn(kNotches),
                          [](const auto& info) { return std::string(info.param.side); });
 
+class MenuAfterATurn : public MenuSceneFixture {
+protected:
+    MenuAfterATurn() : MenuSceneFixture(kPhone) {}
+    ~MenuAfterATurn() override { engine::LaunchOptions::Current().safeArea = {}; }
+};
+
+// A phone turned over carries its notch to the other side; the next scene built follows it.
+TEST_F(MenuAfterATurn, TheNextSceneFollowsANotchThatMoved) {
+    engine::LaunchOptions::Current().safeArea = {120, 0, 0, 0};
+    OpenReturningPlayer();
+    const Rect before = Find("StartButton")->GetComponent<engine::RectTransform>()->screenRect();
+    engine::LaunchOptions::Current().safeArea = {0, 0, 120, 0};
+    Open(kShopSceneName);
+    Open(kMenuSceneName);
+    const Rect after = Find("StartButton")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(after.x, before.x - 120.0f, 0.5f);
+}
+
 // The menu as a phone with a notch on one side shows it, drawn by the software renderer.
 class MenuNotchGolden : public MenuSceneFixture, public ::testing::WithParamInterface<Notch> {
 protected:
