@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -91,9 +93,18 @@ double BrowserSafeAreaValue(int index) {
     // clang-format on
 }
 
+// Layouts ask every frame; the page is asked a few times a second, enough to follow a turn.
 ScreenInsets BrowserSafeArea() {
-    auto css = [](int index) { return static_cast<float>(BrowserSafeAreaValue(index)); };
-    return Device::FromCssPixels({css(0), css(1), css(2), css(3)}, css(4));
+    using Clock = std::chrono::steady_clock;
+    static ScreenInsets known;
+    static std::optional<Clock::time_point> askedAt;
+    const Clock::time_point now = Clock::now();
+    if (!askedAt || now - *askedAt >= std::chrono::milliseconds(250)) {
+        auto css = [](int index) { return static_cast<float>(BrowserSafeAreaValue(index)); };
+        known = Device::FromCssPixels({css(0), css(1), css(2), css(3)}, css(4));
+        askedAt = now;
+    }
+    return known;
 }
 #endif
 

@@ -28,8 +28,8 @@ public:
     static bool OpenUrl(const std::string& url);
     // The edges of the screen that the interface keeps clear of, in screen pixels: what
     // `--safe-area` gave, else what the platform reports (in the browser, the page's safe-area
-    // insets); none on desktop and headless. Asked afresh at every call, so that a layout built
-    // after a rotation follows it.
+    // insets); none on desktop and headless. Cheap enough to ask every frame: a page's insets are
+    // read anew a few times a second, so that a layout follows a phone turned over.
     static ScreenInsets safeAreaInsets();
     // The browser's insets, given in CSS pixels, in the canvas's pixels, which are CSS pixels
     // times the device's pixel ratio; anything but a positive number counts as no inset.

@@ -244,9 +244,7 @@ DialogController& AddDialogFrame(Transform& holder, const std::string& name, Vec
 }
 
 Transform& DialogPanel(DialogController& dialog) {
-    Transform* area = dialog.transform().Find(kReachableName);
-    Transform* fitted = area->Find(ui::kFittedSafeAreaName);
-    return *(fitted != nullptr ? fitted : area)->Find(kPanelName);
+    return *dialog.transform().Find(kReachableName)->Find(ui::kFittedSafeAreaName)->Find(kPanelName);
 }
 
 engine::Text& AddDialogText(Transform& panel, const std::string& name, float y, Vec2 size, float fontSize,

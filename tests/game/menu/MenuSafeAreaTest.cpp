@@ -111,18 +111,30 @@ class MenuAfterATurn : public MenuSceneFixture {
 protected:
     MenuAfterATurn() : MenuSceneFixture(kPhone) {}
     ~MenuAfterATurn() override { engine::LaunchOptions::Current().safeArea = {}; }
+
+    Rect RectOf(const char* name) { return Find(name)->GetComponent<engine::RectTransform>()->screenRect(); }
 };
 
-// A phone turned over carries its notch to the other side; the next scene built follows it.
-TEST_F(MenuAfterATurn, TheNextSceneFollowsANotchThatMoved) {
+// A phone turned over carries its notch to the other side while the menu shows.
+TEST_F(MenuAfterATurn, TheMenuAndItsDialogsFollowANotchThatMoved) {
     engine::LaunchOptions::Current().safeArea = {120, 0, 0, 0};
     OpenReturningPlayer();
-    const Rect before = Find("StartButton")->GetComponent<engine::RectTransform>()->screenRect();
+    const Rect before = RectOf("StartButton");
     engine::LaunchOptions::Current().safeArea = {0, 0, 120, 0};
-    Open(kShopSceneName);
-    Open(kMenuSceneName);
-    const Rect after = Find("StartButton")->GetComponent<engine::RectTransform>()->screenRect();
-    EXPECT_NEAR(after.x, before.x - 120.0f, 0.5f);
+    Step();
+    EXPECT_NEAR(RectOf("StartButton").x, before.x - 120.0f, 0.5f);
+    Tap("SettingsButton");
+    const Rect panel =
+        Below(*Find("SettingsDialog"), "Panel")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_NEAR(panel.center().x, (kPhone.x - 120.0f) * 0.5f, 0.5f) << "the dialog opened after the turn";
+
+    engine::LaunchOptions::Current().safeArea = {0, 120, 0, 0};
+    Step();
+    const Rect fitted =
+        Below(*Find("SettingsDialog"), "Panel")->GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_LE(fitted.y + fitted.height, kPhone.y - 120.0f + 0.5f)
+        << "the open dialog shrinks below a notch at the top";
+    EXPECT_LT(fitted.height, panel.height);
 }
 
 // The menu as a phone with a notch on one side shows it, drawn by the software renderer.
