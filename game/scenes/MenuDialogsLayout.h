@@ -21,8 +21,8 @@ struct MenuDialogs {
 };
 
 // The frame every dialog shares, switched off: a dimmed backdrop that closes it when tapped, the
-// panel, its title (localised from `titleKey` when one is given) and the close cross. The panel
-// is the child "Panel" of the returned dialog's object.
+// panel, its title (localised from `titleKey` when one is given) and the close cross. The
+// backdrop covers the screen; the panel (DialogPanel) stands in the fitted safe area.
 DialogController& AddDialogFrame(engine::Transform& holder, const std::string& name, engine::Vec2 panelSize,
                                  const char* titleKey, DialogController& (*attach)(engine::GameObject&));
 
