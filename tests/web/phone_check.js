@@ -181,30 +181,36 @@ async function checkStickAndWeapon(page, url) {
 }
 
 // The page's safe-area insets, as a phone with a notch on the right sets them, reach the game in
-// the canvas's pixels, and the level's buttons move in by them.
+// the canvas's pixels, and the level's buttons move in by them: at once on a level that runs (the
+// phone turned) and on a level opened with them.
 async function checkSafeArea(page, url) {
     const rightInset = 40;
     await openLevel(page, url, ['--preset', 'debug']);
     const plain = await gameState(page);
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 0, top: 0, right: rightInset, bottom: 0 } });
+    await wait(800);
+    const turned = await gameState(page);
     await openLevel(page, url, ['--preset', 'debug']);
-    const notched = await gameState(page);
+    const opened = await gameState(page);
     await cdp.detach();
-    if (!plain || !notched || !plain.weapon || !notched.weapon) {
-        return [`the level's state could not be read: ${JSON.stringify(notched)}`];
+    const states = { plain, turned, opened };
+    if (Object.values(states).some((state) => !state || !state.weapon)) {
+        return [`the level's state could not be read: ${JSON.stringify(states)}`];
     }
     const problems = [];
-    const expected = [0, 0, rightInset * phone.deviceScaleFactor, 0];
     if (JSON.stringify(plain.safeArea) !== JSON.stringify([0, 0, 0, 0])) {
         problems.push(`the game saw insets ${JSON.stringify(plain.safeArea)} on a phone without a notch`);
     }
-    if (JSON.stringify(notched.safeArea) !== JSON.stringify(expected)) {
-        problems.push(`the game saw insets ${JSON.stringify(notched.safeArea)}, not ${JSON.stringify(expected)}`);
-    }
-    const moved = plain.weapon.x - notched.weapon.x;
-    if (Math.abs(moved - expected[2]) > 1) {
-        problems.push(`the weapon button moved ${moved} pixels from the notch, not ${expected[2]}`);
+    const expected = [0, 0, rightInset * phone.deviceScaleFactor, 0];
+    for (const [when, state] of Object.entries({ turned, opened })) {
+        if (JSON.stringify(state.safeArea) !== JSON.stringify(expected)) {
+            problems.push(`${when}: the game saw insets ${JSON.stringify(state.safeArea)}, not ${JSON.stringify(expected)}`);
+        }
+        const moved = plain.weapon.x - state.weapon.x;
+        if (Math.abs(moved - expected[2]) > 1) {
+            problems.push(`${when}: the weapon button moved ${moved} pixels from the notch, not ${expected[2]}`);
+        }
     }
     return problems;
 }
