@@ -35,6 +35,8 @@ constexpr float kTopBarHeight = 150.0f;
 // Below the upgrade row, level with the tops of the start and shop buttons.
 constexpr float kFloorHeight = 200.0f;
 constexpr float kEdgeInset = 40.0f;
+// More than any unsafe edge, in the safe area's units.
+constexpr float kBleed = 1080.0f;
 constexpr Vec2 kTabSize{300.0f, 110.0f};
 // The tabs sit left of the middle, clear of the logo and the coin counter.
 constexpr float kTabsCentreX = -180.0f;
@@ -51,20 +53,23 @@ constexpr float kUpgradeRowY = -215.0f;
 constexpr float kUpgradeCardGap = 24.0f;
 constexpr float kCarouselGap = 60.0f;
 
-// The bars run under the unsafe edges, as tall as the shrunk layout's bars plus the inset.
-void AddBackdrop(Transform& ui, const engine::ScreenInsets& unsafe, float fit) {
+void AddBackdrop(Transform& ui) {
     ui::Filled(ui, "Backdrop")
         .gameObject()
         .AddComponent<engine::Image>(palette::kIndigo)
         .SetRaycastTarget(false);
-    RectTransform& floor = ui::Element(ui, "Floor", {});
-    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight * fit + unsafe.bottom});
+}
+
+// The bars stand in the safe area and run on past it, under any unsafe edge to the screen's border.
+void AddBars(Transform& safe) {
+    RectTransform& floor = ui::Element(safe, "Floor", {});
+    floor.Set({0, 0}, {1, 0}, {0.5f, 1}, {0, kFloorHeight}, {2 * kBleed, kFloorHeight + kBleed});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
     edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
     edge.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
-    RectTransform& bar = ui::Element(ui, "TopBar", {});
-    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight * fit + unsafe.top});
+    RectTransform& bar = ui::Element(safe, "TopBar", {});
+    bar.Set({0, 1}, {1, 1}, {0.5f, 0}, {0, -kTopBarHeight}, {2 * kBleed, kTopBarHeight + kBleed});
     bar.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& rim = ui::Element(bar.transform(), "Rim", {});
     rim.Set({0, 0}, {1, 0}, {0.5f, 1}, {}, {0, 8});
@@ -212,10 +217,10 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
     Transform& ui =
         scene.CreateGameObject(MenuManager::UI_OBJECT_NAME).AddComponent<engine::Canvas>().transform();
     slots.ui = &ui;
-    const engine::ScreenInsets unsafe = ui::CurrentUnsafeEdges();
-    AddBackdrop(ui, unsafe, ui::SafeAreaFitScale(unsafe));
+    AddBackdrop(ui);
     Transform& safe = ui::FittedSafeArea(ui, "SafeArea").transform();
     slots.safeArea = &safe;
+    AddBars(safe);
 
     RectTransform& mapSection = ui::Filled(safe, "MapSection");
     manager.mapSection = &mapSection.gameObject();

@@ -135,6 +135,9 @@ TEST_F(MenuAfterATurn, TheMenuAndItsDialogsFollowANotchThatMoved) {
     EXPECT_LE(fitted.y + fitted.height, kPhone.y - 120.0f + 0.5f)
         << "the open dialog shrinks below a notch at the top";
     EXPECT_LT(fitted.height, panel.height);
+    const Rect settings = RectOf("SettingsButton");
+    EXPECT_LE(settings.y + settings.height, kPhone.y - 120.0f + 0.5f) << "the top bar's buttons come down";
+    EXPECT_GE(RectOf("TopBar").y + RectOf("TopBar").height, kPhone.y) << "its bar still reaches the top";
 }
 
 // The menu as a phone with a notch on one side shows it, drawn by the software renderer.
