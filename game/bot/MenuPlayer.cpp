@@ -193,9 +193,6 @@ void MenuPlayer::PlanSettings() {
     TapNamed("LicensesButton");
     WaitShown("LicensesDialog");
     CloseDialog("LicensesDialog");
-    TapNamed("ComfortButton");
-    WaitShown("ComfortSettingsDialog");
-    CloseDialog("ComfortSettingsDialog");
     CloseDialog("SettingsDialog");
 }
 
