@@ -160,10 +160,12 @@ void MenuPlayer::Swipe(ScreenView& screen, const char* carousel, const char* car
 void MenuPlayer::Plan(int visit) {
     script_.Clear();
     // A run may open on the shop; its BACK leads to the menu.
-    script_.Then("to leave the shop", [this](ScreenView& screen) {
-        return screen.sceneName() != "Shop" || Tap("BackButton")(screen);
+    script_.Then("for the scene Menu", [this](ScreenView& screen) {
+        if (screen.sceneName() == "Shop" && !fingers_.busy()) {
+            Tap("BackButton")(screen);
+        }
+        return screen.sceneName() == "Menu";
     });
-    WaitScene("Menu");
     WaitShown("StartButton");
     const bool first = visit == 1;
     if (first || random_.Chance(0.3f)) {
