@@ -23,6 +23,7 @@ struct RoundResult {
 // The bot in a round: it keeps its thumb on the floating stick and steers away from monsters
 // towards coins and items, turns to strike at a monster in reach, throws bombs into crowds, lays
 // mines and stones behind it, starts the supermode once charged, and leaves the game-over dialog.
+// A stand-off where nothing scores for minutes it ends through the pause dialog's QUIT.
 class RoundPlayer {
 public:
     RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
@@ -37,6 +38,12 @@ private:
     void Act(ScreenView& screen, const Sight& sight, double now);
     bool TapIfReady(ScreenView& screen, const char* name);
     void ReadWave(ScreenView& screen);
+    void ReadScore(ScreenView& screen, double now);
+    // No score for a minute: the bot hunts; for two: it quits the round.
+    bool Stale(double now) const;
+    bool GaveUp(double now) const;
+    // The round as the heads-up display shows it, for a round the bot quits.
+    RoundResult Result(ScreenView& screen);
     std::optional<RoundResult> LeaveGameOver(ScreenView& screen, double now);
 
     Fingers& fingers_;
@@ -51,6 +58,8 @@ private:
     std::optional<double> strikeAt_;
     std::optional<double> pauseAt_;
     std::optional<double> pausedSince_;
+    double scoreChangedAt_ = 0.0;
+    std::optional<long long> coinsAtStart_;
     double lastMovedAt_ = 0.0;
     engine::Vec2 wander_;
     engine::Vec2 aim_;
