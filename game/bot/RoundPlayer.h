@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@ class BotRandom;
 class Fingers;
 class ScreenView;
 
-// What the game-over dialog said about a finished round.
+// What the bot read of a finished round: on the game-over dialog, or on the heads-up display of a
+// round it quit.
 struct RoundResult {
     long long waves = 0;
     long long score = 0;
@@ -29,7 +31,8 @@ public:
     RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
 
     void Begin(double now);
-    // Plays one frame; returns the round's result once the game-over dialog has been left.
+    // Plays one frame; returns the round's result as the bot leaves the round (its tap on the
+    // game-over dialog, or QUIT).
     std::optional<RoundResult> Frame(ScreenView& screen, double now);
 
 private:
