@@ -46,6 +46,20 @@ engine::Vec2 ProjectileCreature::GetMovementVelocity() {
     return flying ? flyingDirectionVector : engine::Vec2{};
 }
 
+void ProjectileCreature::HandleMovement() {
+    CreatureController::HandleMovement();
+    const LevelManager* level = levelManager.get();
+    if (level == nullptr || !flying) {
+        return;
+    }
+    const engine::Vec2 at = transform().position().xy();
+    const float margin = OUTSIDE_LEVEL_REMOVAL_DISTANCE;
+    if (at.x < -margin || at.y < -margin || at.x > static_cast<float>(level->width) + margin ||
+        at.y > static_cast<float>(level->height) + margin) {
+        RemoveFromLevel();
+    }
+}
+
 void ProjectileCreature::SetFlyingDirection(float degrees) {
     flyingDirectionDegrees = degrees;
     transform().SetRotation(degrees);

@@ -25,6 +25,9 @@ public:
     static constexpr float MAX_HEALTH = 0.1f;
     // Without launch data a projectile flies up.
     static constexpr float DEFAULT_FLYING_DIRECTION_DEGREES = 90.0f;
+    // Projectiles pass the world's border walls; this far beyond the level's edge they are gone,
+    // so that shots into the open do not pile up for the rest of the round.
+    static constexpr float OUTSIDE_LEVEL_REMOVAL_DISTANCE = 10.0f;
 
     engine::Vec2 flyingDirectionVector;
     float flyingDirectionDegrees = 0.0f;
@@ -45,6 +48,7 @@ public:
     void InitializeCreaturePrefs() override;
     void AddRequiredComponents() override;
     engine::Vec2 GetMovementVelocity() override;
+    void HandleMovement() override;
 
     // Turns the whole projectile, so sprite and colliders point along the flight.
     void SetFlyingDirection(float degrees);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "game/creatures/projectiles/ArrowProjectile.h"
+#include "game/creatures/projectiles/MagicProjectile.h"
 #include "game/creatures/projectiles/ShurikenProjectile.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,25 @@ TEST_F(ArrowProjectileTest, AKilledArrowGoesAtOnceAndAKilledShurikenInSmoke) {
     EXPECT_TRUE(shuriken->state.dead);
     StepSeconds(1.0f);
     EXPECT_FALSE(shurikenAlive);
+}
+
+TEST_F(ArrowProjectileTest, ShotsIntoTheOpenPassTheBorderAndAreGoneFarBeyondIt) {
+    const float degrees = 180.0f;
+    engine::Weak<CreatureController> shots[] = {
+        Launch<ArrowProjectile>(CreatureId::ARROW_PROJECTILE, *AddLauncher({0, 0}), -kRight, degrees),
+        Launch<ShurikenProjectile>(CreatureId::SHURIKEN_PROJECTILE, *AddLauncher({0, 2}), -kRight, degrees),
+        Launch<MagicProjectile>(CreatureId::MAGIC_PROJECTILE, *AddLauncher({0, 4}), -kRight, degrees),
+    };
+    const float borderX = -static_cast<float>(kOrigin);
+    StepSeconds(2.0f);
+    for (const auto& shot : shots) {
+        ASSERT_TRUE(shot);
+        EXPECT_LT(At(*shot).x, borderX) << ToString(shot->serializable.id);
+    }
+    StepSeconds(3.0f);
+    for (const auto& shot : shots) {
+        EXPECT_FALSE(shot);
+    }
 }
 
 TEST_F(ArrowProjectileTest, WithoutLaunchDataAProjectileFliesUpAndHurtsNothing) {
