@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileChecks.h"
+#include "FreshDataDirectory.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
@@ -116,11 +117,22 @@ int Run(quorvale::CommandLine cl) {
         return UsageError("--hero is for the development presets");
     }
 
+    // A recording and its replay start from the same empty store, never from the player's.
+    std::optional<quorvale::FreshDataDirectory> freshData;
+    if (cl.record || replay) {
+        try {
+            freshData.emplace();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quorvale: %s\n", e.what());
+            return kExitFailure;
+        }
+    }
+
     const uint64_t seed = cl.seed.value_or(FreshSeed());
     engine::Random::SetProcessSeed(seed);
     engine::LaunchOptions& launch = engine::LaunchOptions::Current();
     launch.language = cl.language;
-    launch.dataDirectory = cl.dataDirectory;
+    launch.dataDirectory = freshData ? std::optional<std::string>(freshData->path()) : cl.dataDirectory;
     launch.development = !(*preset)->isRelease;
     launch.seed = seed;
     launch.safeArea = cl.safeArea;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Records the committed replays anew from the runs listed in runs.txt (all, or the NAMEs given) and
+# writes each one's final state hash beside it, as the replay of the new recording prints it.
+# usage: record_replays.sh QUORVALE [NAME...]
+set -euo pipefail
+bin=$1
+shift
+dir=$(cd "$(dirname "$0")" && pwd)
+export SDL_AUDIODRIVER=dummy
+found=0
+while read -r name args; do
+    [[ -z $name || $name == \#* ]] && continue
+    if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
+        continue
+    fi
+    found=$((found + 1))
+    recording="$dir/$name.qvrec"
+    # shellcheck disable=SC2086 # the arguments are words of the list
+    if ! "$bin" --headless $args --record "$recording" >/dev/null 2>"$dir/$name.log"; then
+        echo "record-replays: the run of $name failed:" >&2
+        tail -n 20 "$dir/$name.log" >&2
+        rm -f "$dir/$name.log"
+        exit 1
+    fi
+    rm -f "$dir/$name.log"
+    hash=$("$bin" --replay "$recording" 2>/dev/null | sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p')
+    [ -n "$hash" ] || { echo "record-replays: the replay of $name printed no state hash" >&2; exit 1; }
+    echo "$hash" >"$dir/$name.hash"
+    echo "recorded $name: $(($(stat -c %s "$recording") / 1024)) KiB, state hash $hash"
+done <"$dir/runs.txt"
+[ "$found" -gt 0 ] || { echo "record-replays: no run named $* in $dir/runs.txt" >&2; exit 1; }
