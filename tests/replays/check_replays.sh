@@ -10,7 +10,7 @@ failures=0
 for recording in "$@"; do
     name=$(basename "$recording" .qvrec)
     expected=$(cat "${recording%.qvrec}.hash" 2>/dev/null)
-    output=$("$bin" --replay "$recording" 2>&1)
+    output=$("$bin" --replay "$recording" </dev/null 2>&1)
     status=$?
     actual=$(sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p' <<<"$output")
     if [ "$status" -eq 0 ] && [ -n "$expected" ] && [ "$actual" = "$expected" ]; then

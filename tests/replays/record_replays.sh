@@ -7,6 +7,8 @@ bin=$1
 shift
 dir=$(cd "$(dirname "$0")" && pwd)
 export SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 found=0
 while read -r name args; do
     [[ -z $name || $name == \#* ]] && continue
@@ -16,14 +18,14 @@ while read -r name args; do
     found=$((found + 1))
     recording="$dir/$name.qvrec"
     # shellcheck disable=SC2086 # the arguments are words of the list
-    if ! "$bin" --headless $args --record "$recording" >/dev/null 2>"$dir/$name.log"; then
+    if ! "$bin" --headless $args --record "$recording" </dev/null >"$work/out" 2>"$work/log"; then
         echo "record-replays: the run of $name failed:" >&2
-        tail -n 20 "$dir/$name.log" >&2
-        rm -f "$dir/$name.log"
+        tail -n 20 "$work/log" >&2
         exit 1
     fi
-    rm -f "$dir/$name.log"
-    hash=$("$bin" --replay "$recording" 2>/dev/null | sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p')
+    # What the run played, as the scripted player tells it.
+    sed 's/^/    /' "$work/out"
+    hash=$("$bin" --replay "$recording" </dev/null 2>/dev/null | sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p')
     [ -n "$hash" ] || { echo "record-replays: the replay of $name printed no state hash" >&2; exit 1; }
     echo "$hash" >"$dir/$name.hash"
     echo "recorded $name: $(($(stat -c %s "$recording") / 1024)) KiB, state hash $hash"
