@@ -28,6 +28,7 @@
 #endif
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -58,6 +59,18 @@ std::string JoinNames(const std::vector<std::string>& names) {
         joined += (joined.empty() ? "" : ", ") + n;
     }
     return joined;
+}
+
+// As --safe-area reads them.
+std::string FormatInsets(const engine::ScreenInsets& insets) {
+    std::string text;
+    for (float edge : {insets.left, insets.top, insets.right, insets.bottom}) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(std::lround(edge));
+    }
+    return text;
 }
 
 // Refuses, with one line, a run that could not use the files it was given, before it starts.
@@ -102,6 +115,21 @@ int Run(quorvale::CommandLine cl) {
         take("scene", cl.scene);
         take("lang", cl.language);
         take("hero", cl.hero);
+        // The layout, and so where every recorded touch lands, follows the recording's screen.
+        std::vector<std::string> screen;
+        for (const char* key : {"size", "safe-area"}) {
+            if (const std::string* v = replay->Setting(key)) {
+                screen.insert(screen.end(), {std::string("--") + key, *v});
+            }
+        }
+        const auto recorded = quorvale::ParseCommandLine(screen, error);
+        if (!recorded) {
+            std::fprintf(stderr, "quorvale: cannot replay %s: %s\n", cl.replay->c_str(), error.c_str());
+            return kExitFailure;
+        }
+        cl.width = recorded->width;
+        cl.height = recorded->height;
+        cl.safeArea = recorded->safeArea;
         cl.seed = replay->seed;
         cl.headless = true;
         cl.frames = static_cast<long long>(replay->frames.size());
@@ -225,6 +253,10 @@ int Run(quorvale::CommandLine cl) {
         if (cl.hero) {
             recording.settings.emplace_back("hero", *cl.hero);
         }
+        recording.settings.emplace_back("size", std::to_string(cl.width) + "x" + std::to_string(cl.height));
+        if (cl.safeArea != engine::ScreenInsets{}) {
+            recording.settings.emplace_back("safe-area", FormatInsets(cl.safeArea));
+        }
         app.SetFrameObserver([&recording](float seconds, const std::vector<engine::InputEvent>& events) {
             recording.frames.push_back({seconds, events});
         });
@@ -252,7 +284,8 @@ int Run(quorvale::CommandLine cl) {
     if (const int signal = engine::StopSignals::caught(); signal != 0 && status == 0) {
         status = 128 + signal;
     }
-    if (replay) {
+    // A recording run tells the state its replay must end in.
+    if (replay || cl.record) {
         std::string hex;
         engine::HashSceneState(app.scenes().active(), &hex);
         std::printf("state hash: %s\n", hex.c_str());

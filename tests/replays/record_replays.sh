@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Records the committed replays anew from the runs listed in runs.txt (all, or the NAMEs given) and
-# writes each one's final state hash beside it, as the replay of the new recording prints it.
+# writes each one's final state hash beside it, once the replay of the new recording has ended in
+# the state the run ended in.
 # usage: record_replays.sh QUORVALE [NAME...]
 set -euo pipefail
 bin=$1
@@ -24,9 +25,13 @@ while read -r name args; do
         exit 1
     fi
     # What the run played, as the scripted player tells it.
-    sed 's/^/    /' "$work/out"
+    grep -v '^state hash: ' "$work/out" | sed 's/^/    /'
+    recorded=$(sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p' "$work/out")
     hash=$("$bin" --replay "$recording" </dev/null 2>/dev/null | sed -n 's/^state hash: \([0-9a-f]*\)$/\1/p')
-    [ -n "$hash" ] || { echo "record-replays: the replay of $name printed no state hash" >&2; exit 1; }
+    if [ -z "$hash" ] || [ "$hash" != "$recorded" ]; then
+        echo "record-replays: the run of $name ended in ${recorded:-no state hash}, its replay in ${hash:-none}" >&2
+        exit 1
+    fi
     echo "$hash" >"$dir/$name.hash"
     echo "recorded $name: $(($(stat -c %s "$recording") / 1024)) KiB, state hash $hash"
 done <"$dir/runs.txt"
