@@ -20,6 +20,8 @@ void HashCreature(const CreatureController& creature, engine::StateHasher& h) {
     h.Add(static_cast<int64_t>(creature.serializable.id));
     h.Add(creature.state.health);
     h.Add(creature.state.dead);
+    // Exact bits: the builds do the same float arithmetic (ISO C++, no fast math), so a replay
+    // that is off by one bit has already gone its own way.
     const engine::Vec3 position = creature.transform().position();
     h.Add(position.x);
     h.Add(position.y);
