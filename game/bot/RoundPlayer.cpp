@@ -22,7 +22,7 @@ constexpr float kStrikeReach = 2.2f;
 constexpr float kRangedReach = 5.0f;
 constexpr float kPickupRadius = 9.0f;
 constexpr float kCrowdRadius = 3.5f;
-constexpr int kCrowdForBomb = 3;
+constexpr int kCrowdForBomb = 4;
 // A person's hands are not instant: the bot decides on its buttons a few times a second.
 constexpr double kActEverySeconds = 0.25;
 constexpr double kAimSeconds = 0.2;
@@ -31,6 +31,8 @@ constexpr double kReadGameOverSeconds = 1.0;
 constexpr double kStuckSeconds = 0.6;
 constexpr float kHomePull = 0.04f;
 constexpr float kThumbReach = 0.35f;
+constexpr float kHazardRadius = 4.0f;
+constexpr float kHazardWeight = 4.0f;
 
 struct Nearest {
     engine::Vec2 at;
@@ -42,6 +44,7 @@ struct Nearest {
 struct RoundPlayer::Sight {
     engine::Vec2 hero;
     std::vector<engine::Vec2> monsters;
+    std::vector<engine::Vec2> hazards;
     Nearest monster;
     Nearest pickup;
     int crowd = 0;
@@ -108,6 +111,13 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
             }
         }
     }
+    for (const char* name : {"BOMB", "MINE"}) {
+        for (const engine::GameObject* hazard : screen.ActiveWith(name, "")) {
+            if (hazard->name() == name) {
+                sight.hazards.push_back(hazard->transform().position().xy());
+            }
+        }
+    }
     Act(screen, sight, now);
     Steer(screen, sight, now);
     return std::nullopt;
@@ -128,6 +138,14 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
             const float distance = std::max(from.Magnitude(), 0.3f);
             if (distance < kFleeRadius) {
                 away += from.Normalized() * (1.0f / (distance * distance));
+            }
+        }
+        // A bomb or a mine hurts the hero too.
+        for (const engine::Vec2& hazard : sight.hazards) {
+            const engine::Vec2 from = sight.hero - hazard;
+            const float distance = std::max(from.Magnitude(), 0.3f);
+            if (distance < kHazardRadius) {
+                away += from.Normalized() * (kHazardWeight / (distance * distance));
             }
         }
         if (away.Magnitude() > 0.01f) {
