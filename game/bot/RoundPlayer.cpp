@@ -31,6 +31,9 @@ constexpr double kReadGameOverSeconds = 1.0;
 constexpr double kStuckSeconds = 0.6;
 constexpr float kHomePull = 0.04f;
 constexpr float kThumbReach = 0.35f;
+// Now and then a round is paused, as a phone call would.
+constexpr float kPauseChance = 0.25f;
+constexpr double kReadPauseSeconds = 1.0;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
 
@@ -60,6 +63,11 @@ void RoundPlayer::Begin(double now) {
     strikeAt_.reset();
     lastMovedAt_ = now;
     home_.reset();
+    pauseAt_.reset();
+    pausedSince_.reset();
+    if (random_.Chance(kPauseChance)) {
+        pauseAt_ = now + random_.Range(5.0f, 30.0f);
+    }
 }
 
 std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
@@ -70,16 +78,19 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
     if (screen.Shown("GameOverDialog") != nullptr) {
         return LeaveGameOver(screen, now);
     }
-    // Only a pause the bot did not ask for shows this; a person would carry on.
+    // Whoever paused, the bot reads the dialog a moment and carries on.
     if (screen.Shown("PauseDialog") != nullptr) {
         fingers_.LiftThumb();
-        if (!fingers_.busy()) {
-            if (const auto rect = screen.RectOf("ContinueButton")) {
-                fingers_.Tap(rect->center());
-            }
+        if (!pausedSince_) {
+            pausedSince_ = now;
+        }
+        if (now - *pausedSince_ >= kReadPauseSeconds && !fingers_.busy() &&
+            TapIfReady(screen, "ContinueButton")) {
+            pausedSince_ = now;
         }
         return std::nullopt;
     }
+    pausedSince_.reset();
     const engine::GameObject* hero = screen.Shown("PLAYER");
     if (hero == nullptr || screen.Shown("JoystickRing") == nullptr) {
         return std::nullopt;
@@ -116,6 +127,13 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
             if (hazard->name() == name) {
                 sight.hazards.push_back(hazard->transform().position().xy());
             }
+        }
+    }
+    if (pauseAt_ && now >= *pauseAt_ && sight.monster.distance > kCrowdRadius && !fingers_.busy()) {
+        pauseAt_.reset();
+        fingers_.LiftThumb();
+        if (TapIfReady(screen, "PauseButton")) {
+            return std::nullopt;
         }
     }
     Act(screen, sight, now);
