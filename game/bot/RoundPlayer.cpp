@@ -38,6 +38,20 @@ constexpr double kReadPauseSeconds = 1.0;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
 
+// Pushes away from each point within the radius, the harder the nearer.
+engine::Vec2 Repulsion(engine::Vec2 from, const std::vector<engine::Vec2>& points, float radius,
+                       float weight) {
+    engine::Vec2 push;
+    for (const engine::Vec2& point : points) {
+        const engine::Vec2 away = from - point;
+        const float distance = std::max(away.Magnitude(), 0.3f);
+        if (distance < radius) {
+            push += away.Normalized() * (weight / (distance * distance));
+        }
+    }
+    return push;
+}
+
 struct Nearest {
     engine::Vec2 at;
     float distance = 1e9f;
@@ -159,35 +173,22 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
         // Strike and step back before the monster strikes back.
         direction = -aim_;
     } else {
-        engine::Vec2 away;
         int threats = 0;
         for (const engine::Vec2& monster : sight.monsters) {
-            const engine::Vec2 from = sight.hero - monster;
-            const float distance = std::max(from.Magnitude(), 0.3f);
-            if (distance < kFleeRadius) {
-                away += from.Normalized() * (1.0f / (distance * distance));
-                ++threats;
-            }
+            threats += engine::Vec2::Distance(sight.hero, monster) < kFleeRadius ? 1 : 0;
         }
-        // One monster alone is prey, not a threat: a wave only ends when the last one falls.
-        const float keep = throws_ ? kRangedReach * 0.6f : kStrikeReach * 0.7f;
+        // One monster alone is prey, not a threat: a wave only ends when the last one falls. A bomb
+        // or a mine hurts the hero too, whatever it hunts.
         const bool hunting = threats <= 1 && !sight.monsters.empty();
-        if (hunting) {
-            away = {};
+        const engine::Vec2 away =
+            (hunting ? engine::Vec2{} : Repulsion(sight.hero, sight.monsters, kFleeRadius, 1.0f)) +
+            Repulsion(sight.hero, sight.hazards, kHazardRadius, kHazardWeight);
+        if (hunting && sight.hazards.empty()) {
+            const float keep = throws_ ? kRangedReach * 0.6f : kStrikeReach * 0.7f;
             const engine::Vec2 toPrey = sight.monster.at - sight.hero;
             if (toPrey.Magnitude() > keep) {
                 direction = toPrey.Normalized();
             }
-        }
-        // A bomb or a mine hurts the hero too.
-        for (const engine::Vec2& hazard : sight.hazards) {
-            const engine::Vec2 from = sight.hero - hazard;
-            const float distance = std::max(from.Magnitude(), 0.3f);
-            if (distance < kHazardRadius) {
-                away += from.Normalized() * (kHazardWeight / (distance * distance));
-            }
-        }
-        if (hunting && sight.hazards.empty()) {
         } else if (away.Magnitude() > 0.01f) {
             // Running in a circle round the crowd keeps the hero off the walls that straight flight
             // drives it into.
