@@ -21,6 +21,10 @@ usage: ./quorvale.sh COMMAND [ARGS...]
   bench [FILTER]     build the release preset and run the benchmarks
   headless [ARGS]    build release and run the game without a window, e.g. --frames 300
   screenshot FILE    build release and write a headless screenshot of the start scene
+  replays            build release and replay every committed recording against its state hash
+  record-replays [NAME...]
+                     build release and record the committed replays anew (all, or those NAMEd in
+                     tests/replays/runs.txt) with their new state hashes
   format             run clang-format over the sources
   check              fail on clang-format differences and on includes that break the layering
   web [--host ADDR] [--port N] [--no-serve]
@@ -186,6 +190,16 @@ bench)
         echo "== $(basename "$b")"
         "$b" --benchmark_filter="${1:-.}"
     done
+    ;;
+replays)
+    ensure_packages
+    build release --target quorvale
+    tests/replays/check_replays.sh build/release/app/quorvale tests/replays/*.qvrec
+    ;;
+record-replays)
+    ensure_packages
+    build release --target quorvale
+    tests/replays/record_replays.sh build/release/app/quorvale "$@"
     ;;
 format)
     git ls-files '*.h' '*.cpp' | xargs clang-format -i

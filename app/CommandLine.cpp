@@ -202,6 +202,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "--replay takes its scene, seed, preset, language, hero and frames from the recording";
         return std::nullopt;
     }
+    if (cl.dataDirectory && (cl.record || cl.replay)) {
+        error = "--record and --replay start from an empty store of their own, not from --data-dir";
+        return std::nullopt;
+    }
     return cl;
 }
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileChecks.h"
+#include "FreshDataDirectory.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
@@ -27,6 +28,7 @@
 #endif
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -57,6 +59,18 @@ std::string JoinNames(const std::vector<std::string>& names) {
         joined += (joined.empty() ? "" : ", ") + n;
     }
     return joined;
+}
+
+// As --safe-area reads them.
+std::string FormatInsets(const engine::ScreenInsets& insets) {
+    std::string text;
+    for (float edge : {insets.left, insets.top, insets.right, insets.bottom}) {
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(std::lround(edge));
+    }
+    return text;
 }
 
 // Refuses, with one line, a run that could not use the files it was given, before it starts.
@@ -101,6 +115,21 @@ int Run(quorvale::CommandLine cl) {
         take("scene", cl.scene);
         take("lang", cl.language);
         take("hero", cl.hero);
+        // The layout, and so where every recorded touch lands, follows the recording's screen.
+        std::vector<std::string> screen;
+        for (const char* key : {"size", "safe-area"}) {
+            if (const std::string* v = replay->Setting(key)) {
+                screen.insert(screen.end(), {std::string("--") + key, *v});
+            }
+        }
+        const auto recorded = quorvale::ParseCommandLine(screen, error);
+        if (!recorded) {
+            std::fprintf(stderr, "quorvale: cannot replay %s: %s\n", cl.replay->c_str(), error.c_str());
+            return kExitFailure;
+        }
+        cl.width = recorded->width;
+        cl.height = recorded->height;
+        cl.safeArea = recorded->safeArea;
         cl.seed = replay->seed;
         cl.headless = true;
         cl.frames = static_cast<long long>(replay->frames.size());
@@ -121,11 +150,22 @@ int Run(quorvale::CommandLine cl) {
         return UsageError("--bot is for the development presets");
     }
 
+    // A recording and its replay start from the same empty store, never from the player's.
+    std::optional<quorvale::FreshDataDirectory> freshData;
+    if (cl.record || replay) {
+        try {
+            freshData.emplace();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quorvale: %s\n", e.what());
+            return kExitFailure;
+        }
+    }
+
     const uint64_t seed = cl.seed.value_or(FreshSeed());
     engine::Random::SetProcessSeed(seed);
     engine::LaunchOptions& launch = engine::LaunchOptions::Current();
     launch.language = cl.language;
-    launch.dataDirectory = cl.dataDirectory;
+    launch.dataDirectory = freshData ? std::optional<std::string>(freshData->path()) : cl.dataDirectory;
     launch.development = !(*preset)->isRelease;
     launch.seed = seed;
     launch.safeArea = cl.safeArea;
@@ -213,6 +253,10 @@ int Run(quorvale::CommandLine cl) {
         if (cl.hero) {
             recording.settings.emplace_back("hero", *cl.hero);
         }
+        recording.settings.emplace_back("size", std::to_string(cl.width) + "x" + std::to_string(cl.height));
+        if (cl.safeArea != engine::ScreenInsets{}) {
+            recording.settings.emplace_back("safe-area", FormatInsets(cl.safeArea));
+        }
         app.SetFrameObserver([&recording](float seconds, const std::vector<engine::InputEvent>& events) {
             recording.frames.push_back({seconds, events});
         });
@@ -240,7 +284,8 @@ int Run(quorvale::CommandLine cl) {
     if (const int signal = engine::StopSignals::caught(); signal != 0 && status == 0) {
         status = 128 + signal;
     }
-    if (replay) {
+    // A recording run tells the state its replay must end in.
+    if (replay || cl.record) {
         std::string hex;
         engine::HashSceneState(app.scenes().active(), &hex);
         std::printf("state hash: %s\n", hex.c_str());

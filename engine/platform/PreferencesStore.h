@@ -33,6 +33,8 @@ public:
     bool GetBool(const std::string& key, bool defaultValue = false) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
+    // Every entry, ordered by key.
+    const PreferenceEntries& entries() const { return entries_; }
 
     // Every writer returns whether the file now holds the store. When the disk refuses, the change
     // is kept in memory for this run, the failure is logged, and the next write that fits saves it
