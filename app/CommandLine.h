@@ -20,6 +20,10 @@ struct CommandLine {
     std::optional<std::string> replay;
     // The hero to play, by its name; development presets only.
     std::optional<std::string> hero;
+    // The survival's first wave; development presets only.
+    std::optional<int> wave;
+    // Prints how long after the process started the first frame was drawn.
+    bool startupTime = false;
     engine::ScreenInsets safeArea;
     bool headless = false;
     long long frames = 0;
