@@ -50,6 +50,7 @@ std::string Usage() {
     return "usage: quorvale [--preset release|debug|debug-on-device] [--lang en|de] [--data-dir DIR]\n"
            "                [--seed N] [--scene NAME] [--headless --frames N] [--size WxH]\n"
            "                [--screenshot FILE.png] [--record FILE] [--replay FILE] [--hero NAME]\n"
+           "                [--bot [--bot-seed N]]  (the scripted player; development presets)\n"
            "                [--safe-area L,T,R,B]  (pixels a notch or rounded corner covers)\n"
            "                [--wave N] [--startup-time]\n";
 }
@@ -123,6 +124,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = seed;
+        } else if (arg == "--bot") {
+            cl.bot = true;
+        } else if (arg == "--bot-seed") {
+            auto v = value();
+            uint64_t seed = 0;
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseNumber<uint64_t>(*v, seed, 0, UINT64_MAX)) {
+                error = "--bot-seed needs a whole number, not " + *v;
+                return std::nullopt;
+            }
+            cl.botSeed = seed;
         } else if (arg == "--frames") {
             auto v = value();
             if (!v) {
@@ -184,8 +198,17 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         error = "the screenshot is written as PNG: " + *cl.screenshot + " needs the extension .png";
         return std::nullopt;
     }
-    if (cl.headless && cl.frames == 0 && !cl.replay) {
+    if (cl.botSeed && !cl.bot) {
+        error = "--bot-seed needs --bot";
+        return std::nullopt;
+    }
+    // The bot plays until it is stopped; a replay plays what was recorded, without it.
+    if (cl.headless && cl.frames == 0 && !cl.replay && !cl.bot) {
         error = "--headless needs --frames N";
+        return std::nullopt;
+    }
+    if (cl.replay && cl.bot) {
+        error = "--bot does not play a replay: the recording holds its touches";
         return std::nullopt;
     }
     // Recordings keep no first wave, so a replay would start from another.

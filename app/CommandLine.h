@@ -20,6 +20,9 @@ struct CommandLine {
     std::optional<std::string> replay;
     // The hero to play, by its name; development presets only.
     std::optional<std::string> hero;
+    // The scripted player and the seed of its choices; development presets only.
+    bool bot = false;
+    std::optional<uint64_t> botSeed;
     // The survival's first wave; development presets only.
     std::optional<int> wave;
     // Prints how long after the process started the first frame was drawn.

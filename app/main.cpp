@@ -13,6 +13,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PreferencesStore.h"
 #include "engine/render/backend_sdl_renderers.h"
+#include "game/bot/BotPlatform.h"
 #include "game/core/Features.h"
 #include "game/core/HeroId.h"
 #include "game/pathfinding/PathfindingEngine.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,6 +118,9 @@ int Run(quorvale::CommandLine cl) {
     if (cl.hero && quorvale::Features::Get().isRelease) {
         return UsageError("--hero is for the development presets");
     }
+    if (cl.bot && quorvale::Features::Get().isRelease) {
+        return UsageError("--bot is for the development presets");
+    }
     if (cl.wave) {
         if (quorvale::Features::Get().isRelease) {
             return UsageError("--wave is for the development presets");
@@ -160,6 +165,17 @@ int Run(quorvale::CommandLine cl) {
             std::fprintf(stderr, "quorvale: %s (try --headless --frames N)\n", e.what());
             return kExitFailure;
         }
+    }
+
+    // The scripted player sits between the platform and the game and touches the screen.
+    std::optional<quorvale::bot::LogWatch> botLog;
+    std::optional<quorvale::bot::ScriptedPlayer> bot;
+    if (cl.bot) {
+        botLog.emplace();
+        bot.emplace(cl.botSeed.value_or(1), !cl.headless);
+        platform = std::make_unique<quorvale::bot::BotPlatform>(std::move(platform), *bot, *botLog);
+        // The same seeds make the same run only when path answers come at fixed steps.
+        quorvale::PathfindingEngine::SetAnswersInline(true);
     }
 
     engine::PreferencesStore::SetDefaultIntegrityKey(quorvale::AppSettings::kPreferencesIntegrityKey);
@@ -239,6 +255,10 @@ int Run(quorvale::CommandLine cl) {
             std::fprintf(stderr, "quorvale: %s\n", error.c_str());
             status = kExitFailure;
         }
+    }
+    if (bot && bot->failed()) {
+        std::fprintf(stderr, "quorvale: the bot stopped: %s\n", bot->failure().c_str());
+        status = kExitFailure;
     }
     if (const int signal = engine::StopSignals::caught(); signal != 0 && status == 0) {
         status = 128 + signal;

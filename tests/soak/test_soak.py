@@ -132,6 +132,30 @@ class CommandLineTest(unittest.TestCase):
         self.assertEqual(leaking.returncode, 1, leaking.stdout)
         self.assertIn("FAILED: memory at game over (KB) grows", leaking.stdout)
 
+    def test_a_run_passes_the_game_its_frames_and_judges_what_it_prints(self):
+        with tempfile.TemporaryDirectory() as work:
+            game = os.path.join(work, "game")
+            with open(game, "w") as stub:
+                stub.write("#!/bin/sh\necho \"args: $*\"\n")
+                stub.write("".join(f"echo '{round_line(r, 300, 90000)}'\n" for r in range(1, 25)))
+                stub.write('[ -n "$LEAK" ] && echo "==7==ERROR: LeakSanitizer: detected memory leaks" '
+                           '&& exit 23\nexit 0\n')
+            os.chmod(game, 0o755)
+            log = os.path.join(work, "soak.log")
+
+            def soak_run(**env):
+                return subprocess.run([sys.executable, SCRIPT, "0.001", "--binary", game, "--log", log],
+                                      capture_output=True, text=True, env=dict(os.environ, **env))
+
+            clean = soak_run()
+            self.assertEqual(clean.returncode, 0, clean.stdout)
+            self.assertIn("rounds played: 24", clean.stdout)
+            with open(log) as written:
+                self.assertRegex(written.read(), r"args: --preset debug --bot .*--headless --frames 216 ")
+            leaking = soak_run(LEAK="1")
+            self.assertEqual(leaking.returncode, 1, leaking.stdout)
+            self.assertIn("FAILED: a sanitizer report; the game ended with status 23", leaking.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

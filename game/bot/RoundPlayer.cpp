@@ -1,0 +1,234 @@
+#include "game/bot/RoundPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/bot/BotRandom.h"
+#include "game/bot/Fingers.h"
+#include "game/bot/RoundSummary.h"
+#include "game/bot/ScreenView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace quorvale::bot {
+namespace {
+
+// Distances in world units (one cell is one unit).
+constexpr float kFleeRadius = 5.0f;
+constexpr float kStrikeReach = 1.8f;
+constexpr float kRangedReach = 5.0f;
+constexpr float kPickupRadius = 9.0f;
+constexpr float kCrowdRadius = 3.5f;
+constexpr int kCrowdForBomb = 3;
+// A person's hands are not instant: the bot decides on its buttons a few times a second.
+constexpr double kActEverySeconds = 0.25;
+constexpr double kAimSeconds = 0.2;
+// The game-over dialog takes taps after 0.2 s; a person reads it a little longer.
+constexpr double kReadGameOverSeconds = 1.0;
+constexpr double kStuckSeconds = 0.6;
+
+struct Nearest {
+    engine::Vec2 at;
+    float distance = 1e9f;
+};
+
+} // namespace
+
+struct RoundPlayer::Sight {
+    engine::Vec2 hero;
+    std::vector<engine::Vec2> monsters;
+    Nearest monster;
+    Nearest pickup;
+    int crowd = 0;
+};
+
+void RoundPlayer::Begin(double now) {
+    result_ = {};
+    gameOverSince_.reset();
+    leftGameOver_ = false;
+    nextActAt_ = now + 0.5;
+    wanderUntil_ = 0.0;
+    aimUntil_ = 0.0;
+    lastMovedAt_ = now;
+    home_.reset();
+}
+
+std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
+    if (screen.sceneName() != "Level") {
+        return std::nullopt;
+    }
+    ReadWave(screen);
+    if (screen.Shown("GameOverDialog") != nullptr) {
+        return LeaveGameOver(screen, now);
+    }
+    // Only a pause the bot did not ask for shows this; a person would carry on.
+    if (screen.Shown("PauseDialog") != nullptr) {
+        fingers_.LiftThumb();
+        if (!fingers_.busy()) {
+            if (const auto rect = screen.RectOf("ContinueButton")) {
+                fingers_.Tap(rect->center());
+            }
+        }
+        return std::nullopt;
+    }
+    const engine::GameObject* hero = screen.Shown("PLAYER");
+    if (hero == nullptr || screen.Shown("JoystickRing") == nullptr) {
+        return std::nullopt;
+    }
+    Sight sight;
+    sight.hero = hero->transform().position().xy();
+    if (!home_) {
+        home_ = sight.hero;
+        lastHero_ = sight.hero;
+    }
+    for (const engine::GameObject* monster : screen.ActiveWith("", "_MONSTER")) {
+        const engine::Vec2 at = monster->transform().position().xy();
+        const float distance = engine::Vec2::Distance(at, sight.hero);
+        sight.monsters.push_back(at);
+        if (distance < sight.monster.distance) {
+            sight.monster = {at, distance};
+        }
+        if (distance < kCrowdRadius) {
+            ++sight.crowd;
+        }
+    }
+    for (const char* prefix :
+         {"COIN_ITEM", "HEART_ITEM", "BOMB_ITEM", "MINE_ITEM", "DESTROYABLE_STONE_ITEM"}) {
+        for (const engine::GameObject* pickup : screen.ActiveWith(prefix, "")) {
+            const engine::Vec2 at = pickup->transform().position().xy();
+            const float distance = engine::Vec2::Distance(at, sight.hero);
+            if (distance < sight.pickup.distance) {
+                sight.pickup = {at, distance};
+            }
+        }
+    }
+    Act(screen, sight, now);
+    Steer(screen, sight, now);
+    return std::nullopt;
+}
+
+void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
+    const std::optional<engine::Rect> ring = screen.RectOf("JoystickRing");
+    if (!ring) {
+        return;
+    }
+    engine::Vec2 direction;
+    if (now < aimUntil_) {
+        direction = aim_ * 0.3f;
+    } else {
+        for (const engine::Vec2& monster : sight.monsters) {
+            const engine::Vec2 away = sight.hero - monster;
+            const float distance = std::max(away.Magnitude(), 0.3f);
+            if (distance < kFleeRadius) {
+                direction += away.Normalized() * (1.0f / (distance * distance));
+            }
+        }
+        if (sight.pickup.distance < kPickupRadius) {
+            direction += (sight.pickup.at - sight.hero).Normalized() * 0.25f;
+        }
+        // Far from where it started the arena's walls are near; it drifts back to the middle.
+        const engine::Vec2 toHome = *home_ - sight.hero;
+        direction += toHome * 0.01f;
+        if (engine::Vec2::Distance(sight.hero, lastHero_) > 0.05f) {
+            lastMovedAt_ = now;
+        }
+        if (now - lastMovedAt_ > kStuckSeconds || now >= wanderUntil_) {
+            const float angle = random_.Range(0.0f, 6.2831853f);
+            wander_ = {std::cos(angle), std::sin(angle)};
+            wanderUntil_ = now + random_.Range(1.0f, 3.0f);
+            lastMovedAt_ = now;
+        }
+        direction += wander_ * (now - lastMovedAt_ > kStuckSeconds * 0.5 ? 1.0f : 0.15f);
+        direction = direction.Magnitude() > 1.0f ? direction.Normalized() : direction;
+    }
+    lastHero_ = sight.hero;
+    // The stick reads the knob's offset from the ring's centre; a thumb at half the ring's width
+    // is at full tilt.
+    fingers_.Steer(ring->center(), direction * (ring->width * 0.5f));
+}
+
+void RoundPlayer::Act(ScreenView& screen, const Sight& sight, double now) {
+    if (now < nextActAt_ || fingers_.busy()) {
+        return;
+    }
+    nextActAt_ = now + kActEverySeconds * random_.Range(0.8f, 1.4f);
+    const engine::GameObject* supermode = screen.Shown("SupermodeButton");
+    if (supermode != nullptr) {
+        const std::vector<engine::GameObject*> masks = ScreenView::ShownBelow(*supermode, "Mask");
+        const std::vector<engine::GameObject*> charged = ScreenView::ShownBelow(*supermode, "Charged");
+        if (!masks.empty() && !charged.empty()) {
+            const auto mask = ScreenView::RectOf(*masks.front());
+            const auto full = ScreenView::RectOf(*charged.front());
+            if (mask && full && full->height > 0.0f && mask->height >= full->height * 0.99f &&
+                TapIfReady(screen, "SupermodeButton")) {
+                return;
+            }
+        }
+    }
+    if (sight.crowd >= kCrowdForBomb && TapIfReady(screen, "BombButton")) {
+        return;
+    }
+    if (sight.monster.distance < kCrowdRadius && random_.Chance(0.15f) &&
+        TapIfReady(screen, random_.Chance(0.5f) ? "MineButton" : "StoneButton")) {
+        return;
+    }
+    const bool inReach = sight.monster.distance < kStrikeReach ||
+                         (sight.monster.distance < kRangedReach && random_.Chance(0.3f));
+    if (inReach) {
+        // Turning to the monster first, as the strike goes where the hero faces.
+        aim_ = (sight.monster.at - sight.hero).Normalized();
+        aimUntil_ = now + kAimSeconds;
+        TapIfReady(screen, "PrimaryWeaponButton");
+    }
+}
+
+bool RoundPlayer::TapIfReady(ScreenView& screen, const char* name) {
+    const std::optional<engine::Rect> rect = screen.RectOf(name);
+    if (!rect || screen.Tappable(name) == nullptr) {
+        return false;
+    }
+    fingers_.Tap(rect->center());
+    return true;
+}
+
+void RoundPlayer::ReadWave(ScreenView& screen) {
+    // A new wave is announced over the arena as a word and its number ("WAVE 4", "WELLE 4").
+    for (const engine::GameObject* overlay : screen.ActiveWith("OverlayText", "")) {
+        const std::string label = ScreenView::TextOf(*overlay);
+        const size_t space = label.rfind(' ');
+        if (space == std::string::npos || space == 0 || space + 1 == label.size() ||
+            label.find_first_not_of("0123456789", space + 1) != std::string::npos) {
+            continue;
+        }
+        if (const std::optional<long long> wave = NumberIn(label.substr(space + 1))) {
+            result_.waves = std::max(result_.waves, *wave);
+        }
+    }
+}
+
+std::optional<RoundResult> RoundPlayer::LeaveGameOver(ScreenView& screen, double now) {
+    if (!gameOverSince_) {
+        gameOverSince_ = now;
+        fingers_.LiftAll();
+        result_.score = NumberIn(screen.TextOf("GameOverScoreText")).value_or(0);
+        result_.coins = NumberIn(screen.TextOf("GameOverCoinsText")).value_or(0);
+        result_.objects = screen.objectCount();
+        result_.memoryKilobytes = ResidentKilobytes();
+        return std::nullopt;
+    }
+    // Taps again while the dialog stays, in case a tap came before the dialog took taps.
+    if (now >= nextActAt_ && now - *gameOverSince_ >= kReadGameOverSeconds && !fingers_.busy()) {
+        nextActAt_ = now + kReadGameOverSeconds;
+        fingers_.Tap(screen.screenSize() * 0.5f);
+        if (!leftGameOver_) {
+            leftGameOver_ = true;
+            return result_;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace quorvale::bot

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+
+namespace quorvale::bot {
+
+class BotRandom;
+class Fingers;
+class ScreenView;
+
+// What the game-over dialog said about a finished round.
+struct RoundResult {
+    long long waves = 0;
+    long long score = 0;
+    long long coins = 0;
+    size_t objects = 0;
+    long long memoryKilobytes = 0;
+};
+
+// The bot in a round: it keeps its thumb on the floating stick and steers away from monsters
+// towards coins and items, turns to strike at a monster in reach, throws bombs into crowds, lays
+// mines and stones behind it, starts the supermode once charged, and leaves the game-over dialog.
+class RoundPlayer {
+public:
+    RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
+
+    void Begin(double now);
+    // Plays one frame; returns the round's result once the game-over dialog has been left.
+    std::optional<RoundResult> Frame(ScreenView& screen, double now);
+
+private:
+    struct Sight;
+    void Steer(ScreenView& screen, const Sight& sight, double now);
+    void Act(ScreenView& screen, const Sight& sight, double now);
+    bool TapIfReady(ScreenView& screen, const char* name);
+    void ReadWave(ScreenView& screen);
+    std::optional<RoundResult> LeaveGameOver(ScreenView& screen, double now);
+
+    Fingers& fingers_;
+    BotRandom& random_;
+    RoundResult result_;
+    std::optional<double> gameOverSince_;
+    bool leftGameOver_ = false;
+    double nextActAt_ = 0.0;
+    double wanderUntil_ = 0.0;
+    double aimUntil_ = 0.0;
+    double lastMovedAt_ = 0.0;
+    engine::Vec2 wander_;
+    engine::Vec2 aim_;
+    engine::Vec2 lastHero_;
+    std::optional<engine::Vec2> home_;
+};
+
+} // namespace quorvale::bot

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace quorvale::bot {
+
+struct RoundResult;
+
+// The line a soak run reads for each finished round.
+std::string RoundSummaryLine(int round, const std::string& hero, const std::string& map,
+                             const RoundResult& result);
+// The process's resident memory in KiB; 0 where the system does not tell.
+long long ResidentKilobytes();
+
+} // namespace quorvale::bot
