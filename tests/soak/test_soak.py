@@ -15,8 +15,8 @@ sys.path.insert(0, os.path.dirname(SCRIPT))
 import soak  # noqa: E402
 
 
-def round_line(n, objects, memory, waves=5):
-    return (f"bot round {n}: hero KNIGHT, map GRASSLAND, waves {waves}, score {100 * n}, "
+def round_line(n, objects, memory, waves=5, map_name="GRASSLAND"):
+    return (f"bot round {n}: hero KNIGHT, map {map_name}, waves {waves}, score {100 * n}, "
             f"coins {n}, objects {objects}, memory {memory}")
 
 
@@ -96,6 +96,9 @@ class OutputTest(unittest.TestCase):
 
         steady = [round_line(r, 300 + r % 4, 90000) for r in range(1, 40)]
         leaking_menu = steady + [f"bot menu {r}: objects {100 + r}, memory 90000" for r in range(40)]
+        # The small map's floor would hide the big map's leak in one series.
+        one_map_leaking = [round_line(r, 1400 + r, 90000, map_name="GRASSLAND") if r % 2 else
+                           round_line(r, 380, 90000, map_name="TEST") for r in range(1, 60)]
         cases = {
             # name: (lines, exit status, the failures' first words)
             "clean": (steady, 0, []),
@@ -104,6 +107,7 @@ class OutputTest(unittest.TestCase):
             "a report": (steady + ["==9==ERROR: LeakSanitizer: detected memory leaks"], 0,
                          ["a sanitizer report"]),
             "objects growing at the menu": (leaking_menu, 0, ["objects at the menu grows"]),
+            "objects growing on one map": (one_map_leaking, 0, ["objects at game over on GRASSLAND grows"]),
         }
         for name, (lines, status, expected) in cases.items():
             with self.subTest(name):

@@ -98,13 +98,14 @@ def judge(figures, exit_status, peak_rss_kb=None):
         menu_objects = [m["objects"] for m in figures.menus]
         print(f"soak: objects at the menu: lowest {min(menu_objects)}, highest {max(menu_objects)}, "
               f"final {menu_objects[-1]}")
-    # The menu is the same scene after every round; the game-over count moves with the wave.
+    # The menu is the same scene after every round; the game-over count depends on the map.
     if figures.menus:
         series = {"objects at the menu": [m["objects"] for m in figures.menus],
                   "memory at the menu (KB)": [m["memory"] for m in figures.menus]}
     else:
-        series = {"objects at game over": [r["objects"] for r in rounds],
-                  "memory at game over (KB)": [r["memory"] for r in rounds]}
+        series = {f"objects at game over on {name}": [r["objects"] for r in rounds if r["map"] == name]
+                  for name in sorted({r["map"] for r in rounds})}
+        series["memory at game over (KB)"] = [r["memory"] for r in rounds]
     for name, values in series.items():
         floors = segment_floors(values)
         if floors is None:
