@@ -20,6 +20,8 @@ namespace {
 // Seconds a person lets a screen settle between taps; carousels snap and dialogs pop meanwhile.
 constexpr double kSettleSeconds = 0.6;
 constexpr int kSwipeFrames = 12;
+// A rich player buys a few upgrades in one go, not all of them at once.
+constexpr int kUpgradesPerVisit = 3;
 // The share card pays about 4 s after the tap.
 constexpr double kShareWaitSeconds = 6.0;
 
@@ -164,9 +166,10 @@ void MenuPlayer::Plan(int visit) {
     if (first || random_.Chance(0.25f)) {
         PlanShop();
     }
-    PlanBrowse("MapTab", "MapCarousel", "MapCard");
-    PlanBrowse("HeroTab", "HeroCarousel", "HeroCard");
-    PlanUpgrade();
+    // On the first visit the bot swipes on at least once, so a short run meets a locked card to buy.
+    PlanBrowse("MapTab", "MapCarousel", "MapCard", first);
+    PlanBrowse("HeroTab", "HeroCarousel", "HeroCard", first);
+    PlanUpgrade(first ? kUpgradesPerVisit : random_.Below(kUpgradesPerVisit + 1));
     PlanStart();
 }
 
@@ -211,12 +214,12 @@ void MenuPlayer::PlanShop() {
     WaitShown("StartButton");
 }
 
-void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* card) {
+void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* card, bool onwards) {
     TapNamed(tab);
     WaitShown(carousel);
-    const int swipes = random_.Below(4);
+    const int swipes = onwards ? 1 + random_.Below(3) : random_.Below(4);
     for (int i = 0; i < swipes; ++i) {
-        const bool towardsFirst = random_.Chance(0.4f);
+        const bool towardsFirst = !onwards && random_.Chance(0.4f);
         script_.Then("to swipe " + std::string(carousel),
                      [this, carousel, card, towardsFirst](ScreenView& screen) {
                          Swipe(screen, carousel, card, towardsFirst);
@@ -241,8 +244,14 @@ void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* c
     });
 }
 
-void MenuPlayer::PlanUpgrade() {
-    script_.Then("to look at the upgrades", [this](ScreenView& screen) {
+void MenuPlayer::PlanUpgrade(int count) {
+    if (count > 0) {
+        script_.Then("to look at the upgrades", UpgradeStep(count));
+    }
+}
+
+Script::Step MenuPlayer::UpgradeStep(int count) {
+    return [this, count](ScreenView& screen) {
         const engine::GameObject* cards = screen.Shown("UpgradeCards");
         if (cards == nullptr) {
             return true;
@@ -255,17 +264,21 @@ void MenuPlayer::PlanUpgrade() {
                 affordable.push_back(button);
             }
         }
-        if (!affordable.empty() && random_.Chance(0.7f)) {
-            engine::GameObject* chosen =
-                affordable[static_cast<size_t>(random_.Below(static_cast<int>(affordable.size())))];
-            if (const auto rect = ScreenView::RectOf(*chosen)) {
-                fingers_.Tap(rect->center());
-                script_.Soon("to see BuyDialog", Shows("BuyDialog"));
-                PlanBuyNow();
+        if (affordable.empty()) {
+            return true;
+        }
+        const engine::GameObject* chosen =
+            affordable[static_cast<size_t>(random_.Below(static_cast<int>(affordable.size())))];
+        if (const auto rect = ScreenView::RectOf(*chosen)) {
+            fingers_.Tap(rect->center());
+            script_.Soon("to see BuyDialog", Shows("BuyDialog"));
+            PlanBuyNow();
+            if (count > 1) {
+                script_.Soon("to look at the upgrades", UpgradeStep(count - 1));
             }
         }
         return true;
-    });
+    };
 }
 
 void MenuPlayer::PlanBuyNow() {
@@ -275,8 +288,9 @@ void MenuPlayer::PlanBuyNow() {
     });
     script_.Soon("to see BuyDialog close", Gone("BuyDialog"));
     script_.Soon("the coins to drop", [this](ScreenView& screen) {
-        if (Coins(screen) < coinsBeforeBuy_) {
+        if (const long long coins = Coins(screen); coins < coinsBeforeBuy_) {
             ++purchases_;
+            coinsAfterPurchase_ = coins;
             return true;
         }
         return false;

@@ -26,6 +26,7 @@ public:
     const std::string& hero() const { return hero_; }
     const std::string& map() const { return map_; }
     int purchases() const { return purchases_; }
+    long long coinsAfterPurchase() const { return coinsAfterPurchase_; }
 
 private:
     // Answers a dialog that came up by itself; true when it tapped.
@@ -33,8 +34,12 @@ private:
     void PlanSettings();
     void PlanQuests();
     void PlanShop();
-    void PlanBrowse(const char* tab, const char* carousel, const char* card);
-    void PlanUpgrade();
+    // Swipes the carousel a few times (`onwards`: away from the first card, at least once) and buys
+    // the locked card it stops on when the coins suffice.
+    void PlanBrowse(const char* tab, const char* carousel, const char* card, bool onwards);
+    // Buys up to `count` upgrades that the coins pay for.
+    void PlanUpgrade(int count);
+    Script::Step UpgradeStep(int count);
     void PlanStart();
     // Inserts the buy dialog's BUY and counts a purchase when the coin counter drops.
     void PlanBuyNow();
@@ -65,6 +70,7 @@ private:
     double nextAt_ = 0.0;
     long long coinsBeforeBuy_ = 0;
     int purchases_ = 0;
+    long long coinsAfterPurchase_ = 0;
 };
 
 } // namespace quorvale::bot

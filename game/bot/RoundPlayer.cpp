@@ -18,7 +18,7 @@ namespace {
 
 // Distances in world units (one cell is one unit).
 constexpr float kFleeRadius = 5.0f;
-constexpr float kStrikeReach = 1.8f;
+constexpr float kStrikeReach = 2.2f;
 constexpr float kRangedReach = 5.0f;
 constexpr float kPickupRadius = 9.0f;
 constexpr float kCrowdRadius = 3.5f;
@@ -29,6 +29,8 @@ constexpr double kAimSeconds = 0.2;
 // The game-over dialog takes taps after 0.2 s; a person reads it a little longer.
 constexpr double kReadGameOverSeconds = 1.0;
 constexpr double kStuckSeconds = 0.6;
+constexpr float kHomePull = 0.04f;
+constexpr float kThumbReach = 0.35f;
 
 struct Nearest {
     engine::Vec2 at;
@@ -52,6 +54,7 @@ void RoundPlayer::Begin(double now) {
     nextActAt_ = now + 0.5;
     wanderUntil_ = 0.0;
     aimUntil_ = 0.0;
+    strikeAt_.reset();
     lastMovedAt_ = now;
     home_.reset();
 }
@@ -82,7 +85,7 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
     sight.hero = hero->transform().position().xy();
     if (!home_) {
         home_ = sight.hero;
-        lastHero_ = sight.hero;
+        lastMovedFrom_ = sight.hero;
     }
     for (const engine::GameObject* monster : screen.ActiveWith("", "_MONSTER")) {
         const engine::Vec2 at = monster->transform().position().xy();
@@ -119,39 +122,57 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
     if (now < aimUntil_) {
         direction = aim_ * 0.3f;
     } else {
+        engine::Vec2 away;
         for (const engine::Vec2& monster : sight.monsters) {
-            const engine::Vec2 away = sight.hero - monster;
-            const float distance = std::max(away.Magnitude(), 0.3f);
+            const engine::Vec2 from = sight.hero - monster;
+            const float distance = std::max(from.Magnitude(), 0.3f);
             if (distance < kFleeRadius) {
-                direction += away.Normalized() * (1.0f / (distance * distance));
+                away += from.Normalized() * (1.0f / (distance * distance));
             }
         }
-        if (sight.pickup.distance < kPickupRadius) {
-            direction += (sight.pickup.at - sight.hero).Normalized() * 0.25f;
+        if (away.Magnitude() > 0.01f) {
+            // Running in a circle round the crowd keeps the hero off the walls that straight flight
+            // drives it into.
+            const engine::Vec2 tangent = engine::Vec2{-away.y, away.x}.Normalized() * circleSide_;
+            direction = away.Normalized() + tangent * 0.8f;
+        } else if (sight.pickup.distance < kPickupRadius) {
+            direction = (sight.pickup.at - sight.hero).Normalized();
+        } else {
+            direction = wander_ * 0.6f;
         }
         // Far from where it started the arena's walls are near; it drifts back to the middle.
-        const engine::Vec2 toHome = *home_ - sight.hero;
-        direction += toHome * 0.01f;
-        if (engine::Vec2::Distance(sight.hero, lastHero_) > 0.05f) {
+        direction += (*home_ - sight.hero) * kHomePull;
+        if (engine::Vec2::Distance(sight.hero, lastMovedFrom_) > 0.3f) {
+            lastMovedFrom_ = sight.hero;
             lastMovedAt_ = now;
         }
-        if (now - lastMovedAt_ > kStuckSeconds || now >= wanderUntil_) {
+        if (now - lastMovedAt_ > kStuckSeconds) {
+            circleSide_ = -circleSide_;
+            lastMovedAt_ = now;
+            wanderUntil_ = now;
+        }
+        if (now >= wanderUntil_) {
             const float angle = random_.Range(0.0f, 6.2831853f);
             wander_ = {std::cos(angle), std::sin(angle)};
             wanderUntil_ = now + random_.Range(1.0f, 3.0f);
-            lastMovedAt_ = now;
         }
-        direction += wander_ * (now - lastMovedAt_ > kStuckSeconds * 0.5 ? 1.0f : 0.15f);
         direction = direction.Magnitude() > 1.0f ? direction.Normalized() : direction;
     }
-    lastHero_ = sight.hero;
-    // The stick reads the knob's offset from the ring's centre; a thumb at half the ring's width
-    // is at full tilt.
-    fingers_.Steer(ring->center(), direction * (ring->width * 0.5f));
+    // The stick reads the thumb's offset from where it went down. Beyond the knob's range (a little
+    // more than a third of the ring) it drags the stick along, so the thumb stays inside.
+    fingers_.Steer(ring->center(), direction * (ring->width * kThumbReach));
 }
 
 void RoundPlayer::Act(ScreenView& screen, const Sight& sight, double now) {
-    if (now < nextActAt_ || fingers_.busy()) {
+    if (fingers_.busy()) {
+        return;
+    }
+    if (strikeAt_ && now >= *strikeAt_) {
+        strikeAt_.reset();
+        TapIfReady(screen, "PrimaryWeaponButton");
+        return;
+    }
+    if (now < nextActAt_) {
         return;
     }
     nextActAt_ = now + kActEverySeconds * random_.Range(0.8f, 1.4f);
@@ -181,7 +202,7 @@ void RoundPlayer::Act(ScreenView& screen, const Sight& sight, double now) {
         // Turning to the monster first, as the strike goes where the hero faces.
         aim_ = (sight.monster.at - sight.hero).Normalized();
         aimUntil_ = now + kAimSeconds;
-        TapIfReady(screen, "PrimaryWeaponButton");
+        strikeAt_ = now + kAimSeconds * 0.5;
     }
 }
 

@@ -47,10 +47,12 @@ private:
     double nextActAt_ = 0.0;
     double wanderUntil_ = 0.0;
     double aimUntil_ = 0.0;
+    std::optional<double> strikeAt_;
     double lastMovedAt_ = 0.0;
     engine::Vec2 wander_;
     engine::Vec2 aim_;
-    engine::Vec2 lastHero_;
+    engine::Vec2 lastMovedFrom_;
+    float circleSide_ = 1.0f;
     std::optional<engine::Vec2> home_;
 };
 

@@ -12,6 +12,8 @@ namespace {
 constexpr double kStillSeconds = 30.0;
 constexpr double kSplashSeconds = 15.0;
 constexpr int kWatchEveryFrames = 30;
+// The curtain of a change of scene takes 0.2 s.
+constexpr double kMenuShownSeconds = 0.5;
 
 } // namespace
 
@@ -31,6 +33,7 @@ void ScriptedPlayer::EnterScene(const std::string& name, const std::string& prev
     sceneSince_ = now;
     if (name == "Menu" && previous != "Shop") {
         menu_.Plan(++menuVisits_);
+        menuLinePending_ = true;
     } else if (name == "Level") {
         fingers_.LiftAll();
         round_.Begin(now);
@@ -47,10 +50,24 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
         EnterScene(scene_, previous, now);
     }
     ScreenView screen(scene);
-    if (scene_ == "Menu" || scene_ == "Shop") {
+    if (menuLinePending_ && scene_ == "Menu") {
+        // Taken once the curtain is open and before the first tap, so every visit is alike.
+        if (now - sceneSince_ >= kMenuShownSeconds) {
+            menuLinePending_ = false;
+            std::fprintf(summaries_, "bot menu %d: objects %zu, memory %lld\n", rounds_, scene.objectCount(),
+                         ResidentKilobytes());
+            std::fflush(summaries_);
+        }
+    } else if (scene_ == "Menu" || scene_ == "Shop") {
         const std::string missing = menu_.Frame(screen, now);
         if (!missing.empty()) {
             Fail("waited in vain for " + missing + " (" + screen.Describe() + ")");
+        }
+        if (menu_.purchases() > purchasesTold_) {
+            purchasesTold_ = menu_.purchases();
+            std::fprintf(summaries_, "bot purchase %d: coins %lld\n", purchasesTold_,
+                         menu_.coinsAfterPurchase());
+            std::fflush(summaries_);
         }
     } else if (scene_ == "Level") {
         if (const std::optional<RoundResult> result = round_.Frame(screen, now)) {

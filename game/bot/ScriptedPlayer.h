@@ -43,7 +43,9 @@ private:
     std::string scene_;
     std::string failure_;
     int menuVisits_ = 0;
+    bool menuLinePending_ = false;
     int rounds_ = 0;
+    int purchasesTold_ = 0;
     uint64_t lastFingerprint_ = 0;
     double stillSince_ = 0.0;
     double sceneSince_ = 0.0;
