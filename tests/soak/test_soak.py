@@ -41,8 +41,8 @@ class GrowthTest(unittest.TestCase):
                 [400 + r + noise.randint(-3, 3) for r in range(60)], True),
             "caches that step up now and then and settle": (
                 [200000 + 132 * (r > 10) + 1024 * (r > 25) + 64 * (r > 40) for r in range(60)], False),
-            "the quarantine filling in the warm-up": (
-                [pages(150000 + 60000 * min(r, 2) / 2) for r in range(60)], False),
+            "the quarantine filling over the first fifth": (
+                [pages(150000 + 250000 * min(r, 12) / 12) for r in range(60)], False),
             "bigger rounds now and then": ([300 + noise.choice([0, 0, 0, 80]) for _ in range(60)], False),
             "one high round at the end": ([300] * 59 + [900], False),
             "falling": ([1000 - r for r in range(60)], False),
@@ -58,8 +58,8 @@ class GrowthTest(unittest.TestCase):
         self.assertLess(false_alarms, 2000 / 120 * 2)
 
     def test_too_short_a_series_is_not_judged(self):
-        self.assertIsNone(soak.segment_floors(list(range(soak.WARM_UP_ROUNDS + 14))))
-        self.assertIsNotNone(soak.segment_floors(list(range(soak.WARM_UP_ROUNDS + 15))))
+        self.assertIsNone(soak.segment_floors(list(range(18))))
+        self.assertEqual(soak.segment_floors(list(range(19))), [4, 7, 10, 13, 16])
         self.assertFalse(soak.grows(None))
 
 
@@ -83,9 +83,11 @@ class OutputTest(unittest.TestCase):
         figures = soak.Figures()
         figures.read(round_line(3, 412, 81234, waves=9) + "\n")
         figures.read("bot menu 3: objects 120, memory 80000\n")
+        figures.read("bot menu 4: objects 121, memory 80004, heap 20480\n")
         self.assertEqual(figures.rounds, [{"round": 3, "hero": "KNIGHT", "map": "GRASSLAND", "waves": 9,
                                            "score": 300, "coins": 3, "objects": 412, "memory": 81234}])
-        self.assertEqual(figures.menus, [{"round": 3, "objects": 120, "memory": 80000}])
+        self.assertEqual(figures.menus, [{"round": 3, "objects": 120, "memory": 80000},
+                                         {"round": 4, "objects": 121, "memory": 80004, "heap": 20480}])
 
     def test_verdict(self):
         def figures(lines):
@@ -96,6 +98,9 @@ class OutputTest(unittest.TestCase):
 
         steady = [round_line(r, 300 + r % 4, 90000) for r in range(1, 40)]
         leaking_menu = steady + [f"bot menu {r}: objects {100 + r}, memory 90000" for r in range(40)]
+        # Resident memory swinging as under the sanitizers, while the heap in use creeps up.
+        leaking_heap = steady + [f"bot menu {r}: objects 100, memory {600000 + (r * 7919) % 200000}, "
+                                 f"heap {pages(30000 + 2.5 * r)}" for r in range(80)]
         # The small map's floor would hide the big map's leak in one series.
         one_map_leaking = [round_line(r, 1400 + r, 90000, map_name="GRASSLAND") if r % 2 else
                            round_line(r, 380, 90000, map_name="TEST") for r in range(1, 60)]
@@ -107,6 +112,7 @@ class OutputTest(unittest.TestCase):
             "a report": (steady + ["==9==ERROR: LeakSanitizer: detected memory leaks"], 0,
                          ["a sanitizer report"]),
             "objects growing at the menu": (leaking_menu, 0, ["objects at the menu grows"]),
+            "the heap growing at the menu": (leaking_heap, 0, ["heap in use at the menu (KB) grows"]),
             "objects growing on one map": (one_map_leaking, 0, ["objects at game over on GRASSLAND grows"]),
         }
         for name, (lines, status, expected) in cases.items():

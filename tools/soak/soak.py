@@ -27,7 +27,8 @@ MIN_ROUNDS_PER_SEGMENT = 3
 ROUND_LINE = re.compile(
     r"bot round (?P<round>\d+): hero (?P<hero>\S+), map (?P<map>\S+), waves (?P<waves>\d+), "
     r"score (?P<score>\d+), coins (?P<coins>\d+), objects (?P<objects>\d+), memory (?P<memory>\d+)")
-MENU_LINE = re.compile(r"bot menu (?P<round>\d+): objects (?P<objects>\d+), memory (?P<memory>\d+)")
+MENU_LINE = re.compile(r"bot menu (?P<round>\d+): objects (?P<objects>\d+), memory (?P<memory>\d+)"
+                       r"(, heap (?P<heap>\d+))?")
 SANITIZER_LINE = re.compile(
     r"ERROR: (AddressSanitizer|LeakSanitizer)|SUMMARY: (AddressSanitizer|LeakSanitizer|"
     r"UndefinedBehaviorSanitizer)|runtime error: |WARNING: AddressSanitizer")
@@ -51,16 +52,22 @@ class Figures:
             return
         found = MENU_LINE.search(line)
         if found:
-            self.menus.append({k: int(v) for k, v in found.groupdict().items()})
+            self.menus.append({k: int(v) for k, v in found.groupdict().items() if v is not None})
             return
         if SANITIZER_LINE.search(line):
             self.sanitizer_lines.append(line.rstrip("\n"))
 
 
-def segment_floors(series, warm_up=WARM_UP_ROUNDS):
+def warm_up(count):
+    """Values left out at the start: the caches fill and the sanitizer's quarantine, a quarter of
+    a gigabyte, fills over the first rounds."""
+    return max(WARM_UP_ROUNDS, count // 4)
+
+
+def segment_floors(series):
     """The lowest value of each stretch of the series after its warm-up, or None when the series
     is too short to have enough stretches to judge by."""
-    judged = series[warm_up:]
+    judged = series[warm_up(len(series)):]
     segments = min(MAX_SEGMENTS, len(judged) // MIN_ROUNDS_PER_SEGMENT)
     if segments < MIN_SEGMENTS:
         return None
@@ -102,6 +109,8 @@ def judge(figures, exit_status, peak_rss_kb=None):
     if figures.menus:
         series = {"objects at the menu": [m["objects"] for m in figures.menus],
                   "memory at the menu (KB)": [m["memory"] for m in figures.menus]}
+        if all("heap" in m for m in figures.menus):
+            series["heap in use at the menu (KB)"] = [m["heap"] for m in figures.menus]
     else:
         series = {f"objects at game over on {name}": [r["objects"] for r in rounds if r["map"] == name]
                   for name in sorted({r["map"] for r in rounds})}
@@ -110,11 +119,12 @@ def judge(figures, exit_status, peak_rss_kb=None):
         floors = segment_floors(values)
         if floors is None:
             print(f"soak: {name}: {len(values)} values, too few to judge growth (needs "
-                  f"{WARM_UP_ROUNDS} warm-up and {MIN_SEGMENTS * MIN_ROUNDS_PER_SEGMENT} more)")
+                  f"{MIN_SEGMENTS * MIN_ROUNDS_PER_SEGMENT} after a warm-up of a quarter, at least "
+                  f"{WARM_UP_ROUNDS})")
             continue
         verdict = "grows" if grows(floors) else "steady"
-        print(f"soak: {name}: floors of {len(floors)} stretches after {WARM_UP_ROUNDS} warm-up "
-              f"values: {floors}: {verdict}")
+        print(f"soak: {name}: floors of {len(floors)} stretches after {warm_up(len(values))} "
+              f"warm-up values: {floors}: {verdict}")
         if grows(floors):
             failures.append(f"{name} grows: {floors}")
     if figures.sanitizer_lines:
