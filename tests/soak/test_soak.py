@@ -101,6 +101,11 @@ class OutputTest(unittest.TestCase):
         # Resident memory swinging as under the sanitizers, while the heap in use creeps up.
         leaking_heap = steady + [f"bot menu {r}: objects 100, memory {600000 + (r * 7919) % 200000}, "
                                  f"heap {pages(30000 + 2.5 * r)}" for r in range(80)]
+        # A stronger hero reaches a higher wave every fifth round, and the allocator keeps what
+        # that round needed; a leak rises after the other rounds too.
+        bigger_rounds = [round_line(r, 300, 90000 + 100 * (r // 5), waves=3 + r // 5) for r in range(1, 60)]
+        bigger_and_leaking = [round_line(r, 300, 90000 + 100 * (r // 5) + 8 * r, waves=3 + r // 5)
+                              for r in range(1, 60)]
         # The small map's floor would hide the big map's leak in one series.
         one_map_leaking = [round_line(r, 1400 + r, 90000, map_name="GRASSLAND") if r % 2 else
                            round_line(r, 380, 90000, map_name="TEST") for r in range(1, 60)]
@@ -112,7 +117,10 @@ class OutputTest(unittest.TestCase):
             "a report": (steady + ["==9==ERROR: LeakSanitizer: detected memory leaks"], 0,
                          ["a sanitizer report"]),
             "objects growing at the menu": (leaking_menu, 0, ["objects at the menu grows"]),
-            "the heap growing at the menu": (leaking_heap, 0, ["heap in use at the menu (KB) grows"]),
+            "the heap growing at the menu": (leaking_heap, 0, ["heap in use at the menu, net of record rounds (KB) grows"]),
+            "memory rising after bigger rounds": (bigger_rounds, 0, []),
+            "memory rising after bigger rounds and others": (
+                bigger_and_leaking, 0, ["memory at game over, net of record rounds (KB) grows"]),
             "objects growing on one map": (one_map_leaking, 0, ["objects at game over on GRASSLAND grows"]),
         }
         for name, (lines, status, expected) in cases.items():
@@ -140,7 +148,7 @@ class CommandLineTest(unittest.TestCase):
         self.assertIn("steady", clean.stdout)
         leaking = self.judge_log([round_line(r, 300, 90000 + 4 * r) for r in range(1, 30)])
         self.assertEqual(leaking.returncode, 1, leaking.stdout)
-        self.assertIn("FAILED: memory at game over (KB) grows", leaking.stdout)
+        self.assertIn("FAILED: memory at game over, net of record rounds (KB) grows", leaking.stdout)
 
     def test_a_run_passes_the_game_its_frames_and_judges_what_it_prints(self):
         with tempfile.TemporaryDirectory() as work:

@@ -3,8 +3,9 @@
 
 The verdict fails on a sanitizer report, on the bot ending with an error, on a run without a
 finished round, and on an object count or a memory figure whose floor rises in every stretch of
-the run. A leak rises steadily; caches, the sanitizer's quarantine and bigger rounds raise the
-figures now and then and settle, so they cannot rise in every stretch.
+the run. A leak rises steadily; caches and the sanitizer's quarantine fill in the warm-up and
+settle, and a rise after the biggest round so far is put down to that round, so none of them
+can rise in every stretch.
 """
 
 import argparse
@@ -85,6 +86,28 @@ def grows(floors):
     return floors is not None and all(b > a for a, b in zip(floors, floors[1:]))
 
 
+def record_rounds(rounds):
+    """Whether each round was the biggest so far: the highest wave, or the most objects at game
+    over on its map. Pools and the allocator keep what the biggest round needed."""
+    records, highest_wave, most_objects = [], 0, {}
+    for r in rounds:
+        records.append(r["waves"] > highest_wave or r["objects"] > most_objects.get(r["map"], 0))
+        highest_wave = max(highest_wave, r["waves"])
+        most_objects[r["map"]] = max(most_objects.get(r["map"], 0), r["objects"])
+    return records
+
+
+def net_of_records(values, after_record):
+    """The series without the rises into a value taken after a record round, which a bigger round
+    explains; a leak rises after ordinary rounds too."""
+    net, explained = [], 0
+    for i, value in enumerate(values):
+        if i > 0 and after_record[i] and value > values[i - 1]:
+            explained += value - values[i - 1]
+        net.append(value - explained)
+    return net
+
+
 def judge(figures, exit_status, peak_rss_kb=None):
     """Prints the figures and the verdict; returns the reasons to fail (none when it passed)."""
     failures = []
@@ -106,15 +129,20 @@ def judge(figures, exit_status, peak_rss_kb=None):
         print(f"soak: objects at the menu: lowest {min(menu_objects)}, highest {max(menu_objects)}, "
               f"final {menu_objects[-1]}")
     # The menu is the same scene after every round; the game-over count depends on the map.
+    record_of_round = dict(zip((r["round"] for r in rounds), record_rounds(rounds)))
     if figures.menus:
+        after_record = [record_of_round.get(m["round"], False) for m in figures.menus]
         series = {"objects at the menu": [m["objects"] for m in figures.menus],
-                  "memory at the menu (KB)": [m["memory"] for m in figures.menus]}
+                  "memory at the menu, net of record rounds (KB)":
+                      net_of_records([m["memory"] for m in figures.menus], after_record)}
         if all("heap" in m for m in figures.menus):
-            series["heap in use at the menu (KB)"] = [m["heap"] for m in figures.menus]
+            series["heap in use at the menu, net of record rounds (KB)"] = net_of_records(
+                [m["heap"] for m in figures.menus], after_record)
     else:
         series = {f"objects at game over on {name}": [r["objects"] for r in rounds if r["map"] == name]
                   for name in sorted({r["map"] for r in rounds})}
-        series["memory at game over (KB)"] = [r["memory"] for r in rounds]
+        series["memory at game over, net of record rounds (KB)"] = net_of_records(
+            [r["memory"] for r in rounds], record_rounds(rounds))
     for name, values in series.items():
         floors = segment_floors(values)
         if floors is None:
