@@ -24,6 +24,9 @@ constexpr int kSwipeFrames = 12;
 constexpr int kUpgradesPerVisit = 3;
 // The share card pays about 4 s after the tap.
 constexpr double kShareWaitSeconds = 6.0;
+// The house video runs 6 s.
+constexpr double kVideoWaitSeconds = 10.0;
+constexpr float kLeftHandedChance = 0.25f;
 
 long long Coins(const ScreenView& screen) {
     return NumberIn(screen.TextOf("CoinCounter")).value_or(0);
@@ -166,6 +169,11 @@ void MenuPlayer::Plan(int visit) {
     if (first || random_.Chance(0.25f)) {
         PlanShop();
     }
+    // Without a screen the house video closes by itself at its end; with one only its own close
+    // button does, which the overlay draws outside the scene.
+    if (!windowed_ && (first || random_.Chance(0.2f))) {
+        PlanVideo();
+    }
     // On the first visit the bot swipes on at least once, so a short run meets a locked card to buy.
     PlanBrowse("MapTab", "MapCarousel", "MapCard", first);
     PlanBrowse("HeroTab", "HeroCarousel", "HeroCard", first);
@@ -176,6 +184,10 @@ void MenuPlayer::Plan(int visit) {
 void MenuPlayer::PlanSettings() {
     TapNamed("SettingsButton");
     WaitShown("SettingsDialog");
+    // Now and then the other hand: the controls change sides from the next round on.
+    if (random_.Chance(kLeftHandedChance)) {
+        script_.Then("to tap LeftHandedRow", TapIn("SettingsDialog", "LeftHandedRow"));
+    }
     TapNamed("LicensesButton");
     WaitShown("LicensesDialog");
     CloseDialog("LicensesDialog");
@@ -212,6 +224,20 @@ void MenuPlayer::PlanShop() {
     TapNamed("BackButton");
     WaitScene("Menu");
     WaitShown("StartButton");
+}
+
+void MenuPlayer::PlanVideo() {
+    script_.Then("to watch a video", [this](ScreenView& screen) {
+        const std::optional<engine::Rect> rect = screen.RectOf("VideoOfferButton");
+        if (rect && screen.Tappable("VideoOfferButton") != nullptr) {
+            fingers_.Tap(rect->center());
+            const long long before = Coins(screen);
+            script_.Soon(
+                "the video's reward", [before](ScreenView& s) { return Coins(s) > before; },
+                kVideoWaitSeconds);
+        }
+        return true;
+    });
 }
 
 void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* card, bool onwards) {

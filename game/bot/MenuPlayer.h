@@ -34,6 +34,7 @@ private:
     void PlanSettings();
     void PlanQuests();
     void PlanShop();
+    void PlanVideo();
     // Swipes the carousel a few times (`onwards`: away from the first card, at least once) and buys
     // the locked card it stops on when the coins suffice.
     void PlanBrowse(const char* tab, const char* carousel, const char* card, bool onwards);

@@ -22,7 +22,7 @@ constexpr float kStrikeReach = 2.2f;
 constexpr float kRangedReach = 5.0f;
 constexpr float kPickupRadius = 9.0f;
 constexpr float kCrowdRadius = 3.5f;
-constexpr int kCrowdForBomb = 3;
+constexpr int kCrowdForBomb = 4;
 // A person's hands are not instant: the bot decides on its buttons a few times a second.
 constexpr double kActEverySeconds = 0.25;
 constexpr double kAimSeconds = 0.2;
@@ -31,6 +31,11 @@ constexpr double kReadGameOverSeconds = 1.0;
 constexpr double kStuckSeconds = 0.6;
 constexpr float kHomePull = 0.04f;
 constexpr float kThumbReach = 0.35f;
+// Now and then a round is paused, as a phone call would.
+constexpr float kPauseChance = 0.25f;
+constexpr double kReadPauseSeconds = 1.0;
+constexpr float kHazardRadius = 4.0f;
+constexpr float kHazardWeight = 4.0f;
 
 struct Nearest {
     engine::Vec2 at;
@@ -42,6 +47,7 @@ struct Nearest {
 struct RoundPlayer::Sight {
     engine::Vec2 hero;
     std::vector<engine::Vec2> monsters;
+    std::vector<engine::Vec2> hazards;
     Nearest monster;
     Nearest pickup;
     int crowd = 0;
@@ -57,6 +63,11 @@ void RoundPlayer::Begin(double now) {
     strikeAt_.reset();
     lastMovedAt_ = now;
     home_.reset();
+    pauseAt_.reset();
+    pausedSince_.reset();
+    if (random_.Chance(kPauseChance)) {
+        pauseAt_ = now + random_.Range(5.0f, 30.0f);
+    }
 }
 
 std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
@@ -67,16 +78,19 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
     if (screen.Shown("GameOverDialog") != nullptr) {
         return LeaveGameOver(screen, now);
     }
-    // Only a pause the bot did not ask for shows this; a person would carry on.
+    // Whoever paused, the bot reads the dialog a moment and carries on.
     if (screen.Shown("PauseDialog") != nullptr) {
         fingers_.LiftThumb();
-        if (!fingers_.busy()) {
-            if (const auto rect = screen.RectOf("ContinueButton")) {
-                fingers_.Tap(rect->center());
-            }
+        if (!pausedSince_) {
+            pausedSince_ = now;
+        }
+        if (now - *pausedSince_ >= kReadPauseSeconds && !fingers_.busy() &&
+            TapIfReady(screen, "ContinueButton")) {
+            pausedSince_ = now;
         }
         return std::nullopt;
     }
+    pausedSince_.reset();
     const engine::GameObject* hero = screen.Shown("PLAYER");
     if (hero == nullptr || screen.Shown("JoystickRing") == nullptr) {
         return std::nullopt;
@@ -108,6 +122,20 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
             }
         }
     }
+    for (const char* name : {"BOMB", "MINE"}) {
+        for (const engine::GameObject* hazard : screen.ActiveWith(name, "")) {
+            if (hazard->name() == name) {
+                sight.hazards.push_back(hazard->transform().position().xy());
+            }
+        }
+    }
+    if (pauseAt_ && now >= *pauseAt_ && sight.monster.distance > kCrowdRadius && !fingers_.busy()) {
+        pauseAt_.reset();
+        fingers_.LiftThumb();
+        if (TapIfReady(screen, "PauseButton")) {
+            return std::nullopt;
+        }
+    }
     Act(screen, sight, now);
     Steer(screen, sight, now);
     return std::nullopt;
@@ -128,6 +156,14 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
             const float distance = std::max(from.Magnitude(), 0.3f);
             if (distance < kFleeRadius) {
                 away += from.Normalized() * (1.0f / (distance * distance));
+            }
+        }
+        // A bomb or a mine hurts the hero too.
+        for (const engine::Vec2& hazard : sight.hazards) {
+            const engine::Vec2 from = sight.hero - hazard;
+            const float distance = std::max(from.Magnitude(), 0.3f);
+            if (distance < kHazardRadius) {
+                away += from.Normalized() * (kHazardWeight / (distance * distance));
             }
         }
         if (away.Magnitude() > 0.01f) {

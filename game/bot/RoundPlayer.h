@@ -48,6 +48,8 @@ private:
     double wanderUntil_ = 0.0;
     double aimUntil_ = 0.0;
     std::optional<double> strikeAt_;
+    std::optional<double> pauseAt_;
+    std::optional<double> pausedSince_;
     double lastMovedAt_ = 0.0;
     engine::Vec2 wander_;
     engine::Vec2 aim_;
