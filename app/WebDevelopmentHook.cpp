@@ -73,14 +73,20 @@ int CountMonsters(const LevelManager& level) {
 
 extern "C" {
 
-// JSON: the scene's name and, on a level, the hero's place and attack cooldown, the monsters, and
-// the centres of the stick's ring and the weapon button.
+// JSON: the scene's name, the device's unsafe edges in screen pixels and, on a level, the hero's
+// place and attack cooldown, the monsters, and the centres of the stick's ring and the weapon
+// button.
 EMSCRIPTEN_KEEPALIVE const char* quorvale_development_state() {
     static std::string json;
     if (!Installed()) {
         return "null";
     }
     json = "{\"scene\":\"" + gApp->scenes().active().name() + "\"";
+    const engine::ScreenInsets unsafe = engine::Device::safeAreaInsets();
+    char insets[128];
+    std::snprintf(insets, sizeof insets, ",\"safeArea\":[%.1f,%.1f,%.1f,%.1f]", unsafe.left, unsafe.top,
+                  unsafe.right, unsafe.bottom);
+    json += insets;
     const LevelManager* level = LevelManager::Get();
     if (const PlayerCreature* hero = level != nullptr ? level->player.get() : nullptr) {
         char fields[160];

@@ -6,8 +6,15 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace engine {
@@ -61,6 +68,45 @@ bool IsOpenableUrl(const std::string& url) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
+
+#ifdef __EMSCRIPTEN__
+// One of the page's safe-area insets in CSS pixels (0 left, 1 top, 2 right, 3 bottom), or the
+// device's pixel ratio (4), read on the page's thread from a hidden element padded by them.
+double BrowserSafeAreaValue(int index) {
+    // clang-format off
+    return MAIN_THREAD_EM_ASM_DOUBLE({
+        if ($0 === 4) {
+            return window.devicePixelRatio || 1;
+        }
+        var probe = document.getElementById('quorvale-safe-area');
+        if (!probe) {
+            probe = document.createElement('div');
+            probe.id = 'quorvale-safe-area';
+            probe.style.cssText = 'position:fixed;top:0;left:0;visibility:hidden;pointer-events:none;' +
+                'padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) ' +
+                'env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)';
+            document.body.appendChild(probe);
+        }
+        var style = getComputedStyle(probe);
+        return parseFloat([style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom][$0]) || 0;
+    }, index);
+    // clang-format on
+}
+
+// Layouts ask every frame; the page is asked a few times a second, enough to follow a turn.
+ScreenInsets BrowserSafeArea() {
+    using Clock = std::chrono::steady_clock;
+    static ScreenInsets known;
+    static std::optional<Clock::time_point> askedAt;
+    const Clock::time_point now = Clock::now();
+    if (!askedAt || now - *askedAt >= std::chrono::milliseconds(250)) {
+        auto css = [](int index) { return static_cast<float>(BrowserSafeAreaValue(index)); };
+        known = Device::FromCssPixels({css(0), css(1), css(2), css(3)}, css(4));
+        askedAt = now;
+    }
+    return known;
+}
+#endif
 
 } // namespace
 
@@ -130,7 +176,21 @@ bool Device::OpenUrl(const std::string& url) {
 }
 
 ScreenInsets Device::safeAreaInsets() {
-    return LaunchOptions::Current().safeArea;
+    const ScreenInsets& given = LaunchOptions::Current().safeArea;
+#ifdef __EMSCRIPTEN__
+    if (given == ScreenInsets{}) {
+        return BrowserSafeArea();
+    }
+#endif
+    return given;
+}
+
+ScreenInsets Device::FromCssPixels(ScreenInsets css, float devicePixelRatio) {
+    const float ratio = std::isfinite(devicePixelRatio) && devicePixelRatio > 0.0f ? devicePixelRatio : 1.0f;
+    auto pixels = [ratio](float inset) {
+        return std::isfinite(inset) && inset > 0.0f ? inset * ratio : 0.0f;
+    };
+    return {pixels(css.left), pixels(css.top), pixels(css.right), pixels(css.bottom)};
 }
 
 } // namespace engine

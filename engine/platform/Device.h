@@ -26,9 +26,14 @@ public:
     // Opens http, https and mailto links in the system; anything else is refused with a warning.
     // False when refused or when the system could not open it.
     static bool OpenUrl(const std::string& url);
-    // The edges of the screen that the interface keeps clear of, in screen pixels: what the
-    // platform reports, or what `--safe-area` gave on desktop and headless.
+    // The edges of the screen that the interface keeps clear of, in screen pixels: what
+    // `--safe-area` gave, else what the platform reports (in the browser, the page's safe-area
+    // insets); none on desktop and headless. Cheap enough to ask every frame: a page's insets are
+    // read anew a few times a second, so that a layout follows a phone turned over.
     static ScreenInsets safeAreaInsets();
+    // The browser's insets, given in CSS pixels, in the canvas's pixels, which are CSS pixels
+    // times the device's pixel ratio; anything but a positive number counts as no inset.
+    static ScreenInsets FromCssPixels(ScreenInsets css, float devicePixelRatio);
 };
 
 } // namespace engine

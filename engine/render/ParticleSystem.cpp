@@ -17,6 +17,13 @@ const Sprite& WhitePixel() {
 
 float gDensity = 1.0f;
 
+int Thinned(int count) {
+    if (count <= 0 || gDensity <= 0.0f) {
+        return 0;
+    }
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(count) * gDensity)));
+}
+
 } // namespace
 
 void ParticleSystem::SetDensity(float density) {
@@ -30,8 +37,13 @@ float ParticleSystem::density() {
 ParticleSystem::ParticleSystem() : sprite_(WhitePixel()), random_(Random::NextSeed()) {}
 
 void ParticleSystem::Emit(int count) {
-    Vec2 origin = transform().position().xy();
-    for (int i = 0; i < count && static_cast<int>(particles_.size()) < settings_.maxParticles; ++i) {
+    Spawn(Thinned(count));
+}
+
+void ParticleSystem::Spawn(int count) {
+    const Vec2 origin = transform().position().xy();
+    const int most = Thinned(settings_.maxParticles);
+    for (int i = 0; i < count && static_cast<int>(particles_.size()) < most; ++i) {
         float angle =
             (settings_.directionDegrees + random_.Range(-0.5f, 0.5f) * settings_.spreadDegrees) * kDegToRad;
         float speed = std::max(0.0f, settings_.speed + random_.Range(-1.0f, 1.0f) * settings_.speedVariation);
@@ -59,7 +71,7 @@ void ParticleSystem::Simulate(float seconds) {
         pending_ += settings_.rate * gDensity * seconds;
         int count = static_cast<int>(pending_);
         pending_ -= static_cast<float>(count);
-        Emit(count);
+        Spawn(count);
     }
 }
 

@@ -52,11 +52,14 @@ public:
     bool isEmitting() const { return emitting_; }
     // Emitting or still showing particles.
     bool isAlive() const { return emitting_ || !particles_.empty(); }
+    // A burst of `count` particles, thinned by the density like the rate (at least one is left of
+    // a burst, so that a small effect never vanishes).
     void Emit(int count);
     void Clear() { particles_.clear(); }
     const std::vector<Particle>& particles() const { return particles_; }
 
-    // A factor on every emitter's rate, for a power-saving mode; 1 by default.
+    // A factor on every emitter's rate, bursts and particle limit, for a power-saving mode; 1 by
+    // default. Emitters follow a change at their next emission.
     static void SetDensity(float density);
     static float density();
 
@@ -66,6 +69,8 @@ public:
     void Draw(const CameraView& view, DrawList& out) const override;
 
 private:
+    void Spawn(int count);
+
     Settings settings_;
     Sprite sprite_;
     std::vector<Particle> particles_;

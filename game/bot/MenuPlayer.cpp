@@ -18,10 +18,12 @@ namespace quorvale::bot {
 namespace {
 
 // Seconds a person lets a screen settle between taps; carousels snap and dialogs pop meanwhile.
-constexpr double kSettleSeconds = 0.6;
+constexpr double kSettleSeconds = 0.45;
 constexpr int kSwipeFrames = 12;
 // A rich player buys a few upgrades in one go, not all of them at once.
 constexpr int kUpgradesPerVisit = 3;
+constexpr int kUpgradesOnFirstVisit = 14;
+constexpr float kHealthFirstChance = 0.3f;
 // The share card pays about 4 s after the tap.
 constexpr double kShareWaitSeconds = 6.0;
 // The house video runs 6 s.
@@ -177,7 +179,7 @@ void MenuPlayer::Plan(int visit) {
     // On the first visit the bot swipes on at least once, so a short run meets a locked card to buy.
     PlanBrowse("MapTab", "MapCarousel", "MapCard", first);
     PlanBrowse("HeroTab", "HeroCarousel", "HeroCard", first);
-    PlanUpgrade(first ? kUpgradesPerVisit : random_.Below(kUpgradesPerVisit + 1));
+    PlanUpgrade(first ? kUpgradesOnFirstVisit : random_.Below(kUpgradesPerVisit + 1));
     PlanStart();
 }
 
@@ -293,8 +295,11 @@ Script::Step MenuPlayer::UpgradeStep(int count) {
         if (affordable.empty()) {
             return true;
         }
+        // Most of all a player wants to last longer: the first card, the hero's health, when it can.
         const engine::GameObject* chosen =
-            affordable[static_cast<size_t>(random_.Below(static_cast<int>(affordable.size())))];
+            random_.Chance(kHealthFirstChance)
+                ? affordable.front()
+                : affordable[static_cast<size_t>(random_.Below(static_cast<int>(affordable.size())))];
         if (const auto rect = ScreenView::RectOf(*chosen)) {
             fingers_.Tap(rect->center());
             script_.Soon("to see BuyDialog", Shows("BuyDialog"));

@@ -18,14 +18,15 @@ namespace {
 
 // Distances in world units (one cell is one unit).
 constexpr float kFleeRadius = 5.0f;
-constexpr float kStrikeReach = 2.2f;
-constexpr float kRangedReach = 5.0f;
+constexpr float kStrikeReach = 1.5f;
+constexpr float kRangedReach = 6.0f;
 constexpr float kPickupRadius = 9.0f;
 constexpr float kCrowdRadius = 3.5f;
 constexpr int kCrowdForBomb = 4;
 // A person's hands are not instant: the bot decides on its buttons a few times a second.
 constexpr double kActEverySeconds = 0.25;
 constexpr double kAimSeconds = 0.2;
+constexpr double kRetreatSeconds = 0.35;
 // The game-over dialog takes taps after 0.2 s; a person reads it a little longer.
 constexpr double kReadGameOverSeconds = 1.0;
 constexpr double kStuckSeconds = 0.6;
@@ -36,6 +37,20 @@ constexpr float kPauseChance = 0.25f;
 constexpr double kReadPauseSeconds = 1.0;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
+
+// Pushes away from each point within the radius, the harder the nearer.
+engine::Vec2 Repulsion(engine::Vec2 from, const std::vector<engine::Vec2>& points, float radius,
+                       float weight) {
+    engine::Vec2 push;
+    for (const engine::Vec2& point : points) {
+        const engine::Vec2 away = from - point;
+        const float distance = std::max(away.Magnitude(), 0.3f);
+        if (distance < radius) {
+            push += away.Normalized() * (weight / (distance * distance));
+        }
+    }
+    return push;
+}
 
 struct Nearest {
     engine::Vec2 at;
@@ -60,11 +75,13 @@ void RoundPlayer::Begin(double now) {
     nextActAt_ = now + 0.5;
     wanderUntil_ = 0.0;
     aimUntil_ = 0.0;
+    retreatUntil_ = 0.0;
     strikeAt_.reset();
     lastMovedAt_ = now;
     home_.reset();
     pauseAt_.reset();
     pausedSince_.reset();
+    throws_ = false;
     if (random_.Chance(kPauseChance)) {
         pauseAt_ = now + random_.Range(5.0f, 30.0f);
     }
@@ -122,6 +139,9 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
             }
         }
     }
+    // Only the hero throws stars and magic balls: seeing one, the bot knows its hero strikes from afar.
+    throws_ = throws_ || !screen.ActiveWith("SHURIKEN_PROJECTILE", "").empty() ||
+              !screen.ActiveWith("MAGIC_PROJECTILE", "").empty();
     for (const char* name : {"BOMB", "MINE"}) {
         for (const engine::GameObject* hazard : screen.ActiveWith(name, "")) {
             if (hazard->name() == name) {
@@ -149,24 +169,27 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
     engine::Vec2 direction;
     if (now < aimUntil_) {
         direction = aim_ * 0.3f;
+    } else if (now < retreatUntil_) {
+        // Strike and step back before the monster strikes back.
+        direction = -aim_;
     } else {
-        engine::Vec2 away;
+        int threats = 0;
         for (const engine::Vec2& monster : sight.monsters) {
-            const engine::Vec2 from = sight.hero - monster;
-            const float distance = std::max(from.Magnitude(), 0.3f);
-            if (distance < kFleeRadius) {
-                away += from.Normalized() * (1.0f / (distance * distance));
-            }
+            threats += engine::Vec2::Distance(sight.hero, monster) < kFleeRadius ? 1 : 0;
         }
-        // A bomb or a mine hurts the hero too.
-        for (const engine::Vec2& hazard : sight.hazards) {
-            const engine::Vec2 from = sight.hero - hazard;
-            const float distance = std::max(from.Magnitude(), 0.3f);
-            if (distance < kHazardRadius) {
-                away += from.Normalized() * (kHazardWeight / (distance * distance));
+        // One monster alone is prey, not a threat: a wave only ends when the last one falls. A bomb
+        // or a mine hurts the hero too, whatever it hunts.
+        const bool hunting = threats <= 1 && !sight.monsters.empty();
+        const engine::Vec2 away =
+            (hunting ? engine::Vec2{} : Repulsion(sight.hero, sight.monsters, kFleeRadius, 1.0f)) +
+            Repulsion(sight.hero, sight.hazards, kHazardRadius, kHazardWeight);
+        if (hunting && sight.hazards.empty()) {
+            const float keep = throws_ ? kRangedReach * 0.6f : kStrikeReach * 0.7f;
+            const engine::Vec2 toPrey = sight.monster.at - sight.hero;
+            if (toPrey.Magnitude() > keep) {
+                direction = toPrey.Normalized();
             }
-        }
-        if (away.Magnitude() > 0.01f) {
+        } else if (away.Magnitude() > 0.01f) {
             // Running in a circle round the crowd keeps the hero off the walls that straight flight
             // drives it into.
             const engine::Vec2 tangent = engine::Vec2{-away.y, away.x}.Normalized() * circleSide_;
@@ -206,6 +229,7 @@ void RoundPlayer::Act(ScreenView& screen, const Sight& sight, double now) {
     if (strikeAt_ && now >= *strikeAt_) {
         strikeAt_.reset();
         TapIfReady(screen, "PrimaryWeaponButton");
+        retreatUntil_ = now + kRetreatSeconds;
         return;
     }
     if (now < nextActAt_) {
@@ -232,8 +256,7 @@ void RoundPlayer::Act(ScreenView& screen, const Sight& sight, double now) {
         TapIfReady(screen, random_.Chance(0.5f) ? "MineButton" : "StoneButton")) {
         return;
     }
-    const bool inReach = sight.monster.distance < kStrikeReach ||
-                         (sight.monster.distance < kRangedReach && random_.Chance(0.3f));
+    const bool inReach = sight.monster.distance < (throws_ ? kRangedReach : kStrikeReach);
     if (inReach) {
         // Turning to the monster first, as the strike goes where the hero faces.
         aim_ = (sight.monster.at - sight.hero).Normalized();

@@ -47,6 +47,7 @@ private:
     double nextActAt_ = 0.0;
     double wanderUntil_ = 0.0;
     double aimUntil_ = 0.0;
+    double retreatUntil_ = 0.0;
     std::optional<double> strikeAt_;
     std::optional<double> pauseAt_;
     std::optional<double> pausedSince_;
@@ -55,6 +56,7 @@ private:
     engine::Vec2 aim_;
     engine::Vec2 lastMovedFrom_;
     float circleSide_ = 1.0f;
+    bool throws_ = false;
     std::optional<engine::Vec2> home_;
 };
 

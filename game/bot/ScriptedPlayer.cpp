@@ -54,8 +54,8 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
         // Taken once the curtain is open and before the first tap, so every visit is alike.
         if (now - sceneSince_ >= kMenuShownSeconds) {
             menuLinePending_ = false;
-            std::fprintf(summaries_, "bot menu %d: objects %zu, memory %lld\n", rounds_, scene.objectCount(),
-                         ResidentKilobytes());
+            std::fprintf(summaries_, "bot menu %d: objects %zu, memory %lld, heap %lld\n", rounds_,
+                         scene.objectCount(), ResidentKilobytes(), HeapKilobytes());
             std::fflush(summaries_);
         }
     } else if (scene_ == "Menu" || scene_ == "Shop") {

@@ -21,11 +21,6 @@ void PlayClick() {
 
 } // namespace
 
-void ComfortSettingsDialogController::Show() {
-    DialogController::Show();
-    PlayClickSound();
-}
-
 void ComfortToggleController::Awake() {
     toggle = gameObject().GetComponent<engine::Toggle>();
     if (engine::Toggle* own = toggle.get()) {

@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/menu/DialogController.h"
 #include "game/persistence/ControlSize.h"
 
 #include <array>
@@ -16,15 +15,9 @@ class Toggle;
 
 namespace quorvale {
 
-// The comfort settings, opened from the settings dialog; it clicks when it opens, as that one does.
-class ComfortSettingsDialogController : public DialogController {
-public:
-    void Show() override;
-};
-
 enum class ComfortToggleType { BATTERY_SAVER = 0, READABLE_CROWDS = 1 };
 
-// One switch of the comfort settings, showing and storing one of the player's settings. The type
+// One comfort switch of the settings dialog, showing and storing one of the player's settings. The type
 // comes with the component, because the set-up at creation reads it.
 class ComfortToggleController : public engine::Component {
 public:

@@ -1,11 +1,13 @@
 #pragma once
 
+namespace engine {
+class Transform;
+}
+
 namespace quorvale {
 
-class DialogController;
-
-// The comfort settings of the settings dialog: a button in its panel's top-left corner and the
-// dialog it opens beside it, with the control size, the battery saver and readable crowds.
-void AddComfortSettings(DialogController& settingsDialog);
+// The comfort rows of the settings dialog, one below the other from `firstRowY` on its panel:
+// the control size, the battery saver and readable crowds.
+void AddComfortSettings(engine::Transform& panel, float firstRowY, float rowPitch);
 
 } // namespace quorvale

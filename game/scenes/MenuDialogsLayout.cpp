@@ -19,6 +19,7 @@
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/ComfortSettingsLayout.h"
 #include "game/scenes/MenuLayoutWidgets.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 
@@ -36,6 +37,19 @@ constexpr float kButtonFontSize = 52.0f;
 constexpr float kCloseSize = 110.0f;
 constexpr Vec2 kButtonSize{340.0f, 130.0f};
 constexpr Vec2 kMessageDialogSize{1180.0f, 760.0f};
+// The settings: six rows, the imprint and licence links and the credit, as tall as the canvas
+// allows with a little margin.
+constexpr Vec2 kSettingsSize{1000.0f, 1040.0f};
+constexpr Vec2 kSettingRowSize{820.0f, 100.0f};
+constexpr float kRowPitch = 108.0f;
+constexpr float kFirstRowY = 316.0f;
+constexpr float kComfortGap = 16.0f;
+constexpr float kSwitchRowLabelRight = 260.0f;
+constexpr Vec2 kLinkSize{390.0f, 100.0f};
+constexpr float kLinksY = -360.0f;
+constexpr float kMadeByY = -462.0f;
+constexpr const char* kReachableName = "Reachable";
+constexpr const char* kPanelName = "Panel";
 
 RectTransform& Place(Transform& parent, const std::string& name, Vec2 position, Vec2 size) {
     return ui::Element(parent, name, {.position = position, .size = size});
@@ -90,48 +104,41 @@ RatingDialog2& AddRatingDialog2(Transform& holder) {
 }
 
 void AddSettingsRow(Transform& panel, const char* name, float y, const char* key, SettingsToggleType type) {
-    RectTransform& row = Place(panel, name, {0, y}, {820.0f, 120.0f});
-    ui::AddPanel(row.gameObject(), {.color = palette::kNight, .texel = 6.0f});
-    RectTransform& label = ui::Element(row.transform(), "Label", {});
-    label.Stretch(40, 0, 260, 0);
-    ui::AddText(label.gameObject(), "",
-                {.size = 52.0f,
-                 .color = palette::kIce,
-                 .alignment = engine::TextAnchor::MiddleLeft,
-                 .horizontal = engine::HorizontalOverflow::Overflow,
-                 .catchesPointers = false});
-    label.gameObject().AddComponent<TextLocalizer>(key);
-    AddSwitch(row, {.anchor = {1, 0.5f}, .pivot = {1, 0.5f}, .position = {-30, 0}, .size = {170, 80}});
+    RectTransform& row = AddSettingRow(panel, name, y, key, kSwitchRowLabelRight);
+    AddSwitch(row, kRowSwitch);
     row.gameObject().AddComponent<SettingsToggleController>(type);
 }
 
 SettingsDialogController& AddSettingsDialog(Transform& holder) {
-    auto& dialog = AddDialog<SettingsDialogController>(holder, "SettingsDialog", {1000.0f, 960.0f},
-                                                       "menu_text_settings");
+    auto& dialog =
+        AddDialog<SettingsDialogController>(holder, "SettingsDialog", kSettingsSize, "menu_text_settings");
     dialog.imprintUrl = AppSettings::kImprintUrl;
     Transform& panel = DialogPanel(dialog);
-    AddSettingsRow(panel, "MusicRow", 230.0f, "menu_text_music", SettingsToggleType::MUSIC);
-    AddSettingsRow(panel, "SoundsRow", 90.0f, "menu_text_sounds", SettingsToggleType::SOUNDS);
-    AddSettingsRow(panel, "LeftHandedRow", -50.0f, "menu_text_lefthanded", SettingsToggleType::SWAP_CONTROLS);
+    AddSettingsRow(panel, "MusicRow", kFirstRowY, "menu_text_music", SettingsToggleType::MUSIC);
+    AddSettingsRow(panel, "SoundsRow", kFirstRowY - kRowPitch, "menu_text_sounds",
+                   SettingsToggleType::SOUNDS);
+    AddSettingsRow(panel, "LeftHandedRow", kFirstRowY - 2 * kRowPitch, "menu_text_lefthanded",
+                   SettingsToggleType::SWAP_CONTROLS);
+    // A little apart from the three switches above, as a group of their own.
+    AddComfortSettings(panel, kFirstRowY - 3 * kRowPitch - kComfortGap, kRowPitch);
     const engine::Weak<SettingsDialogController> settings(&dialog);
-    RectTransform& imprint = Place(panel, "ImprintButton", {-215.0f, -215.0f}, {390.0f, 120.0f});
+    RectTransform& imprint = Place(panel, "ImprintButton", {-215.0f, kLinksY}, kLinkSize);
     AddIconButton(imprint, palette::kViolet, MenuIcon::IMPRINT, "menu_text_imprint", 44.0f)
         .onClick.AddListener([settings] {
             if (settings) {
                 settings->OpenImprintUrl();
             }
         });
-    RectTransform& licenses = Place(panel, "LicensesButton", {215.0f, -215.0f}, {390.0f, 120.0f});
+    RectTransform& licenses = Place(panel, "LicensesButton", {215.0f, kLinksY}, kLinkSize);
     AddIconButton(licenses, palette::kViolet, MenuIcon::LICENSES, "menu_text_licenses", 44.0f)
         .onClick.AddListener([] {
             if (MenuDialogsController* dialogs = MenuDialogsController::Get()) {
                 dialogs->ShowLicensesDialog();
             }
         });
-    AddDialogText(panel, "MadeBy", -370.0f, {900.0f, 60.0f}, 36.0f, palette::kSilver)
+    AddDialogText(panel, "MadeBy", kMadeByY, {900.0f, 60.0f}, 36.0f, palette::kSilver)
         .gameObject()
         .AddComponent<TextLocalizer>("menu_text_made_by");
-    AddComfortSettings(dialog);
     return dialog;
 }
 
@@ -213,7 +220,9 @@ DialogController& AddDialogFrame(Transform& holder, const std::string& name, Vec
     RectTransform& backdrop = ui::Filled(root.transform(), "ClickOutside");
     backdrop.gameObject().AddComponent<engine::Image>(palette::WithAlpha(palette::kNight, 0.75f));
     auto& outside = backdrop.gameObject().AddComponent<engine::Button>();
-    RectTransform& panel = ui::Element(root.transform(), "Panel", {.size = panelSize});
+    // The backdrop covers the whole screen; the panel stays clear of the unsafe edges.
+    RectTransform& reachable = ui::FittedSafeArea(root.transform(), kReachableName);
+    RectTransform& panel = ui::Element(reachable.transform(), kPanelName, {.size = panelSize});
     ui::AddPanel(panel.gameObject(), {.color = palette::kIndigo, .texel = 8.0f});
     engine::Text& title =
         AddDialogText(panel.transform(), "Title", panelSize.y * 0.5f - 90.0f,
@@ -235,13 +244,29 @@ DialogController& AddDialogFrame(Transform& holder, const std::string& name, Vec
 }
 
 Transform& DialogPanel(DialogController& dialog) {
-    return *dialog.transform().Find("Panel");
+    return *dialog.transform().Find(kReachableName)->Find(ui::kFittedSafeAreaName)->Find(kPanelName);
 }
 
 engine::Text& AddDialogText(Transform& panel, const std::string& name, float y, Vec2 size, float fontSize,
                             engine::Color color) {
     RectTransform& rect = Place(panel, name, {0, y}, size);
     return ui::AddText(rect.gameObject(), "", {.size = fontSize, .color = color, .catchesPointers = false});
+}
+
+RectTransform& AddSettingRow(Transform& panel, const std::string& name, float y, const char* labelKey,
+                             float labelRight) {
+    RectTransform& row = Place(panel, name, {0, y}, kSettingRowSize);
+    ui::AddPanel(row.gameObject(), {.color = palette::kNight, .texel = 6.0f});
+    RectTransform& label = ui::Element(row.transform(), "Label", {});
+    label.Stretch(40, 0, labelRight, 0);
+    ui::AddText(label.gameObject(), "",
+                {.size = 52.0f,
+                 .color = palette::kIce,
+                 .alignment = engine::TextAnchor::MiddleLeft,
+                 .horizontal = engine::HorizontalOverflow::Overflow,
+                 .catchesPointers = false});
+    label.gameObject().AddComponent<TextLocalizer>(labelKey);
+    return row;
 }
 
 MenuDialogs BuildMenuDialogs(engine::Scene& scene, Transform& ui) {

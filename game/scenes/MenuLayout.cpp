@@ -19,6 +19,7 @@
 #include "game/menu/MenuSectionButton.h"
 #include "game/menu/OrmundLynxToggle.h"
 #include "game/scenes/MenuLayoutWidgets.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 
@@ -34,6 +35,8 @@ constexpr float kTopBarHeight = 150.0f;
 // Below the upgrade row, level with the tops of the start and shop buttons.
 constexpr float kFloorHeight = 200.0f;
 constexpr float kEdgeInset = 40.0f;
+// More than any unsafe edge, in the safe area's units.
+constexpr float kBleed = 1080.0f;
 constexpr Vec2 kTabSize{300.0f, 110.0f};
 // The tabs sit left of the middle, clear of the logo and the coin counter.
 constexpr float kTabsCentreX = -180.0f;
@@ -55,18 +58,28 @@ void AddBackdrop(Transform& ui) {
         .gameObject()
         .AddComponent<engine::Image>(palette::kIndigo)
         .SetRaycastTarget(false);
-    RectTransform& floor = ui::Element(ui, "Floor", {});
-    floor.Set({0, 0}, {1, 0}, {0.5f, 0}, {}, {0, kFloorHeight});
+}
+
+// The bars stand in the safe area and run on past it, under any unsafe edge to the screen's border.
+void AddBars(Transform& safe) {
+    RectTransform& floor = ui::Element(safe, "Floor", {});
+    floor.Set({0, 0}, {1, 0}, {0.5f, 1}, {0, kFloorHeight}, {2 * kBleed, kFloorHeight + kBleed});
     floor.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& edge = ui::Element(floor.transform(), "Rim", {});
     edge.Set({0, 1}, {1, 1}, {0.5f, 0}, {}, {0, 8});
     edge.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
-    RectTransform& bar = ui::Element(ui, "TopBar", {});
-    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
+    RectTransform& bar = ui::Element(safe, "TopBar", {});
+    bar.Set({0, 1}, {1, 1}, {0.5f, 0}, {0, -kTopBarHeight}, {2 * kBleed, kTopBarHeight + kBleed});
     bar.gameObject().AddComponent<engine::Image>(palette::kNight).SetRaycastTarget(false);
     RectTransform& rim = ui::Element(bar.transform(), "Rim", {});
     rim.Set({0, 0}, {1, 0}, {0.5f, 1}, {}, {0, 8});
     rim.gameObject().AddComponent<engine::Image>(palette::kViolet).SetRaycastTarget(false);
+}
+
+// What stands on the top bar, inside the safe area.
+Transform& AddTopBarContent(Transform& safe) {
+    RectTransform& bar = ui::Element(safe, "TopBarContent", {});
+    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
     RectTransform& logo = ui::Element(bar.transform(), "Logo",
                                       {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {kEdgeInset, 0}});
     const auto picture = engine::Resources::Load<engine::Texture>("Textures/game_logo");
@@ -75,6 +88,7 @@ void AddBackdrop(Transform& ui) {
                      2.0f);
         logo.gameObject().AddComponent<engine::Image>(engine::Sprite::Whole(picture)).SetRaycastTarget(false);
     }
+    return bar.transform();
 }
 
 void AddTab(Transform& bar, MenuSection section, float x, const char* key) {
@@ -204,15 +218,18 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
         scene.CreateGameObject(MenuManager::UI_OBJECT_NAME).AddComponent<engine::Canvas>().transform();
     slots.ui = &ui;
     AddBackdrop(ui);
+    Transform& safe = ui::FittedSafeArea(ui, "SafeArea").transform();
+    slots.safeArea = &safe;
+    AddBars(safe);
 
-    RectTransform& mapSection = ui::Filled(ui, "MapSection");
+    RectTransform& mapSection = ui::Filled(safe, "MapSection");
     manager.mapSection = &mapSection.gameObject();
     AddStage(mapSection.transform(), kMapCarouselY, {1440.0f, 540.0f});
     manager.mapSectionCarousel =
         &AddCarousel(mapSection.transform(), "MapCarousel", kMapCarouselY, kMapCarouselHeight,
                      kMapCardSize.x + kCarouselGap, slots.mapCards);
 
-    RectTransform& heroSection = ui::Filled(ui, "HeroSection");
+    RectTransform& heroSection = ui::Filled(safe, "HeroSection");
     manager.heroSection = &heroSection.gameObject();
     AddStage(heroSection.transform(), kHeroCarouselY, {1152.0f, 480.0f});
     manager.heroSectionCarousel =
@@ -225,7 +242,7 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
     slots.upgradeCards = &upgrades.transform();
     AddLynxToggle(heroSection.transform());
 
-    Transform& bar = *ui.Find("TopBar");
+    Transform& bar = AddTopBarContent(safe);
     AddTab(bar, MenuSection::MAP, kTabsCentreX - (kTabSize.x + kTabGap) * 0.5f, "menu_button_map");
     AddTab(bar, MenuSection::HERO, kTabsCentreX + (kTabSize.x + kTabGap) * 0.5f, "menu_button_hero");
     AddCoinCounter(bar);
@@ -239,7 +256,7 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
             dialogs->ShowSettingsDialog();
         }
     });
-    AddBottomButtons(ui, manager);
+    AddBottomButtons(safe, manager);
     return slots;
 }
 

@@ -15,6 +15,9 @@ class MenuManager;
 // of their ids; the upgrade cards are children of their row, placed at UpgradeCardPosition.
 struct MenuSlots {
     engine::Transform* ui = nullptr;
+    // Inside the screen's unsafe edges: what a thumb or an eye must reach goes here, while
+    // full-screen backdrops go on `ui`.
+    engine::Transform* safeArea = nullptr;
     engine::Transform* mapCards = nullptr;
     engine::Transform* heroCards = nullptr;
     engine::Transform* upgradeCards = nullptr;
@@ -29,8 +32,9 @@ inline constexpr int kUpgradeCardCount = 4;
 // The anchored position of the upgrade card of that index in its row.
 engine::Vec2 UpgradeCardPosition(int index);
 
-// The menu's canvas "Ui": backdrop, tabs, coin counter, dialog buttons, the two sections with
-// their carousels, the lynx switch and the start and shop buttons, bound to the manager. The
+// The menu's canvas "Ui": backdrop, and inside its safe area the tabs, coin counter, dialog
+// buttons, the two sections with their carousels, the lynx switch and the start and shop buttons,
+// bound to the manager. The
 // manager's section and carousel fields are set.
 MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager);
 

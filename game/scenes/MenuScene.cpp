@@ -40,7 +40,7 @@ void BuildMenuScene(engine::Scene& scene) {
     manager.menuAssetsTemplate = MenuAssetsTemplate();
 
     const MenuSlots slots = BuildMenuLayout(scene, manager);
-    AddRewardedVideos(scene, *slots.ui, manager);
+    AddRewardedVideos(scene, *slots.safeArea, manager);
     const MenuDialogs dialogs = BuildMenuDialogs(scene, *slots.ui);
     AddMapCards(*slots.mapCards);
     AddHeroCards(*slots.heroCards);

@@ -21,6 +21,7 @@
 #include "game/shop/ShopDialogsController.h"
 #include "game/shop/ShopManager.h"
 #include "game/ui/common/Loc.h"
+#include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
 
@@ -46,6 +47,9 @@ constexpr float kCounterHeight = 150.0f;
 constexpr Vec2 kDialogSize{1180.0f, 760.0f};
 // Wide and tall enough for every screen the canvas allows.
 constexpr Vec2 kLargestCanvas{2560.0f, 1080.0f};
+// More than any unsafe edge, in the safe area's units; whole stripes, so that they keep their
+// places on the screen.
+constexpr float kBleed = 2 * kAwningTile.x;
 
 // The menu's offer waits between its shop and start buttons, below the cards of both sections.
 constexpr Vec2 kMenuOfferAnchor{0.5f, 0.0f};
@@ -75,10 +79,10 @@ RectTransform& AddIcon(Transform& parent, ShopIcon icon, const ui::Place& place)
     return rect;
 }
 
-// Copies of one tile from the lower-left corner of the parent, `rows` high, across the widest canvas.
-void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec2 tile, Vec2 anchor,
-          int rows) {
-    const int columns = static_cast<int>(std::ceil(kLargestCanvas.x / tile.x));
+// Copies of one tile from the lower-left corner of the parent, `rows` high, across `width`.
+void Tile(Transform& parent, const char* name, const engine::Sprite& sprite, Vec2 tile, Vec2 anchor, int rows,
+          float width = kLargestCanvas.x) {
+    const int columns = static_cast<int>(std::ceil(width / tile.x));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             RectTransform& rect =
@@ -107,9 +111,16 @@ void AddBackdrop(Transform& root) {
     RectTransform& front = ui::Filled(top.transform(), "Front");
     front.Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -3 * kTexel}, {0, -3 * kTexel});
     front.gameObject().AddComponent<Image>(palette::kLeather).SetRaycastTarget(false);
+}
+
+// The awning hangs at the top of the safe area, over the sign, and runs on under any unsafe edge
+// at the sides.
+void AddAwning(Transform& safe) {
+    const float width = kLargestCanvas.x + 2 * kBleed;
     RectTransform& awning = ui::Element(
-        root, "Awning", {.anchor = {0.0f, 1.0f}, .pivot = {0, 1}, .size = {kLargestCanvas.x, kAwningTile.y}});
-    Tile(awning.transform(), "Stripe", Whole("Textures/shop_awning"), kAwningTile, {0, 1}, 1);
+        safe, "Awning",
+        {.anchor = {0.0f, 1.0f}, .pivot = {0, 1}, .position = {-kBleed, 0}, .size = {width, kAwningTile.y}});
+    Tile(awning.transform(), "Stripe", Whole("Textures/shop_awning"), kAwningTile, {0, 1}, 1, width);
 }
 
 void AddSign(Transform& root) {
@@ -215,10 +226,12 @@ Transform& BuildShopLayout(engine::Scene& scene) {
     auto& canvas = scene.CreateGameObject("Canvas").AddComponent<engine::Canvas>();
     Transform& root = ui::Filled(canvas.transform(), "ShopUi").transform();
     AddBackdrop(root);
-    AddSign(root);
-    AddBackButton(root);
-    AddCoinCounter(root);
-    AddShareCard(root);
+    Transform& safe = ui::FittedSafeArea(root, "SafeArea").transform();
+    AddAwning(safe);
+    AddSign(safe);
+    AddBackButton(safe);
+    AddCoinCounter(safe);
+    AddShareCard(safe);
     return root;
 }
 

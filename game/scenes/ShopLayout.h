@@ -13,9 +13,9 @@ namespace quorvale {
 
 class MenuManager;
 
-// The shop's interface on a canvas of its own: the plank wall under a striped awning, the sign, the
-// back button, the coin counter ("CoinsText") and the share card. Returns the canvas, where the
-// dialogs go last so that they cover the rest.
+// The shop's interface on a canvas of its own: the plank wall under a striped awning, and inside
+// the safe area the sign, the back button, the coin counter ("CoinsText") and the share card.
+// Returns the full-screen root, where the dialogs go last so that they cover the rest.
 engine::Transform& BuildShopLayout(engine::Scene& scene);
 
 // The "Dialogs" holder with the okay dialog, switched off, over the rest of the shop's interface.

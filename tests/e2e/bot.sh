@@ -45,7 +45,7 @@ fi
 # Every round ends in the game-over dialog and leads back to the menu.
 for n in $(seq 1 "$rounds"); do
     grep -qE "^bot round $n: " "$work/long.out" || fail "round $n has no line"
-    if ! grep -A3 -E "^bot round $n: " "$work/long.out" | grep -qE "^bot menu $n: objects [0-9]+, memory [0-9]+$"; then
+    if ! grep -A3 -E "^bot round $n: " "$work/long.out" | grep -qE "^bot menu $n: objects [0-9]+, memory [0-9]+, heap [0-9]+$"; then
         fail "round $n did not come back to the menu:"
         show long
     fi

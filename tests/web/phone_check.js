@@ -4,9 +4,10 @@
 // pixels, sound still locked after the first touch, a stored value lost over an immediate reload,
 // touches that do not reach the game's controls one per finger, a level that does not look like
 // its committed picture, a stick and weapon button that do not walk the hero and attack together,
-// sound from a hidden tab, or a first visit that does not go from the splash through the menu to
-// the level and keep its coins and settings over a reload (through_menu.js); a browser without
-// WebAssembly's tail calls must be told so instead.
+// a notch's safe-area insets that do not reach the game's layout, sound from a hidden tab, or a
+// first visit that does not go from the splash through the menu to the level and keep its coins
+// and settings over a reload (through_menu.js); a browser without WebAssembly's tail calls must be
+// told so instead.
 // The screenshots land in SCREENSHOT_DIR/{threads,plain}.
 // Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
@@ -179,6 +180,41 @@ async function checkStickAndWeapon(page, url) {
     return problems;
 }
 
+// The page's safe-area insets, as a phone with a notch on the right sets them, reach the game in
+// the canvas's pixels, and the level's buttons move in by them: at once on a level that runs (the
+// phone turned) and on a level opened with them.
+async function checkSafeArea(page, url) {
+    const rightInset = 40;
+    await openLevel(page, url, ['--preset', 'debug']);
+    const plain = await gameState(page);
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { left: 0, top: 0, right: rightInset, bottom: 0 } });
+    await wait(800);
+    const turned = await gameState(page);
+    await openLevel(page, url, ['--preset', 'debug']);
+    const opened = await gameState(page);
+    await cdp.detach();
+    const states = { plain, turned, opened };
+    if (Object.values(states).some((state) => !state || !state.weapon)) {
+        return [`the level's state could not be read: ${JSON.stringify(states)}`];
+    }
+    const problems = [];
+    if (JSON.stringify(plain.safeArea) !== JSON.stringify([0, 0, 0, 0])) {
+        problems.push(`the game saw insets ${JSON.stringify(plain.safeArea)} on a phone without a notch`);
+    }
+    const expected = [0, 0, rightInset * phone.deviceScaleFactor, 0];
+    for (const [when, state] of Object.entries({ turned, opened })) {
+        if (JSON.stringify(state.safeArea) !== JSON.stringify(expected)) {
+            problems.push(`${when}: the game saw insets ${JSON.stringify(state.safeArea)}, not ${JSON.stringify(expected)}`);
+        }
+        const moved = plain.weapon.x - state.weapon.x;
+        if (Math.abs(moved - expected[2]) > 1) {
+            problems.push(`${when}: the weapon button moved ${moved} pixels from the notch, not ${expected[2]}`);
+        }
+    }
+    return problems;
+}
+
 // The loudest sample the game hands to the browser over a while.
 async function loudest(page) {
     await page.evaluate(() => {
@@ -279,6 +315,9 @@ async function checkPage(browser, plain) {
         const stickTab = await openPhoneTab(browser, problems);
         problems.push(...(await checkStickAndWeapon(stickTab, url)));
         await stickTab.close();
+        const notchTab = await openPhoneTab(browser, problems);
+        problems.push(...(await checkSafeArea(notchTab, url)));
+        await notchTab.close();
         problems.push(...(await inFreshStore(browser, problems, (tab) => checkMenuToLevel(browser, tab, url, outDir(plain)))));
         problems.push(...(await inFreshStore(browser, problems, (tab) => checkProgressOverReload(browser, tab, url, outDir(plain)))));
         problems.push(...(await checkHiddenTab(page, url)));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -59,6 +61,29 @@ TEST_F(DeviceTest, TheLaunchOptionsChooseLanguageAndPersistentDirectory) {
     EXPECT_EQ(Device::platform(), DevicePlatform::Other);
     EXPECT_EQ(Device::appVersion(), QUORVALE_VERSION);
     EXPECT_TRUE(std::filesystem::is_directory(Device::dataDirectory()));
+}
+
+TEST_F(DeviceTest, TheBrowsersInsetsComeInCanvasPixels) {
+    struct Case {
+        ScreenInsets css;
+        float ratio;
+        ScreenInsets expected;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Case& c : {
+             Case{{44, 0, 0, 21}, 3.0f, {132, 0, 0, 63}},
+             Case{{0, 0, 47.5f, 0}, 2.0f, {0, 0, 95, 0}},
+             // A page that names no ratio, or a broken one, is one pixel per CSS pixel.
+             Case{{10, 20, 30, 40}, 0.0f, {10, 20, 30, 40}},
+             Case{{10, 0, 0, 0}, nan, {10, 0, 0, 0}},
+             // What is not a length of the screen is no inset.
+             Case{{-5, nan, infinity, 8}, 2.0f, {0, 0, 0, 16}},
+         }) {
+        EXPECT_EQ(Device::FromCssPixels(c.css, c.ratio), c.expected)
+            << c.css.left << "," << c.css.top << "," << c.css.right << "," << c.css.bottom << " at "
+            << c.ratio;
+    }
 }
 
 TEST_F(DeviceTest, TheShareSheetOpensAMailDraftAndCopiesTheText) {

@@ -40,6 +40,40 @@ TEST(ParticleSystem, TheDensityScalesEveryEmittersRate) {
     EXPECT_EQ(particles.particles().size(), 45u);
 }
 
+TEST(ParticleSystem, TheDensityThinsBurstsAndTheParticleLimit) {
+    struct Case {
+        float density;
+        int burst;
+        int maxParticles;
+        size_t expected;
+    };
+    for (const Case c :
+         {Case{1.0f, 12, 500, 12}, Case{0.5f, 12, 500, 6}, Case{0.5f, 3, 500, 2}, Case{0.5f, 1, 500, 1},
+          Case{0.0f, 5, 500, 0}, Case{0.5f, 40, 10, 5}, Case{1.0f, 40, 10, 10}}) {
+        SoftwareRenderApp app;
+        auto& particles = app.scene().CreateGameObject("fx").AddComponent<ParticleSystem>();
+        particles.Stop();
+        particles.settings().maxParticles = c.maxParticles;
+        ParticleSystem::SetDensity(c.density);
+        particles.Emit(c.burst);
+        ParticleSystem::SetDensity(1.0f);
+        EXPECT_EQ(particles.particles().size(), c.expected)
+            << "a burst of " << c.burst << " at density " << c.density << " under " << c.maxParticles;
+    }
+}
+
+TEST(ParticleSystem, TheLimitFollowsTheDensityForContinuousEmission) {
+    SoftwareRenderApp app;
+    auto& particles = app.scene().CreateGameObject("fx").AddComponent<ParticleSystem>();
+    particles.settings().rate = 100.0f;
+    particles.settings().lifetime = 10.0f;
+    particles.settings().maxParticles = 40;
+    ParticleSystem::SetDensity(0.5f);
+    particles.Simulate(2.0f);
+    ParticleSystem::SetDensity(1.0f);
+    EXPECT_EQ(particles.particles().size(), 20u);
+}
+
 TEST(ParticleSystem, MovesAtItsSpeedAndFadesThroughItsColours) {
     SoftwareRenderApp app;
     GameObject& object = app.scene().CreateGameObject("fx");

@@ -1,8 +1,5 @@
-#include "support/GoldenImage.h"
-
 #include "engine/app/Application.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/backend_sdl_renderers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,24 +10,19 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 namespace quorvale {
 namespace {
 
-namespace fs = std::filesystem;
-
 class ComfortSettingsMenu : public MenuSceneFixture {
 protected:
     ~ComfortSettingsMenu() override { ApplyBatterySaver(false); }
 
-    void OpenComfort() {
+    void OpenSettings() {
         OpenReturningPlayer();
         Tap("SettingsButton");
-        Tap("ComfortButton");
-        ASSERT_TRUE(Shown("ComfortSettingsDialog"));
+        ASSERT_TRUE(Shown("SettingsDialog"));
     }
     bool SwitchOn(const char* row) { return Find(row)->GetComponent<engine::Toggle>()->isOn(); }
     engine::Color FaceOf(const char* button) {
@@ -41,8 +33,7 @@ protected:
 TEST_F(ComfortSettingsMenu, TheDialogShowsTheStoredSettings) {
     UserData::Get().SaveControlSize(ControlSize::SMALL);
     UserData::Get().SaveReadableCrowds(true);
-    OpenComfort();
-    EXPECT_TRUE(Shown("SettingsDialog")) << "the settings stay open beneath";
+    OpenSettings();
     EXPECT_FALSE(SwitchOn("BatterySaverRow"));
     EXPECT_TRUE(SwitchOn("ReadableCrowdsRow"));
     const auto* selector = Find("ControlSizeRow")->GetComponent<ControlSizeSelector>();
@@ -52,7 +43,7 @@ TEST_F(ComfortSettingsMenu, TheDialogShowsTheStoredSettings) {
 }
 
 TEST_F(ComfortSettingsMenu, EachChoiceIsStoredAtOnceAndTheSaverCapsTheFrameRateAtOnce) {
-    OpenComfort();
+    OpenSettings();
     const int presetRate = engine::Application::targetFrameRate();
     ASSERT_GT(presetRate, kBatterySaverFrameRate);
 
@@ -75,51 +66,53 @@ TEST_F(ComfortSettingsMenu, EachChoiceIsStoredAtOnceAndTheSaverCapsTheFrameRateA
     EXPECT_FALSE(UserData::Get().batterySaver);
 }
 
-TEST_F(ComfortSettingsMenu, ClosingTheComfortDialogLeavesTheSettingsOpen) {
-    OpenComfort();
-    engine::GameObject* comfort = Find("ComfortSettingsDialog");
-    ASSERT_NE(comfort, nullptr);
-    engine::Button* close = comfort->GetComponent<ComfortSettingsDialogController>()->closeButton.get();
-    ASSERT_NE(close, nullptr);
-    TapAt(close->gameObject().GetComponent<engine::RectTransform>()->screenRect().center());
-    EXPECT_FALSE(Shown("ComfortSettingsDialog"));
-    EXPECT_TRUE(Shown("SettingsDialog"));
-}
+// Top to bottom: the three switches, the comfort rows, the links and the credit.
+const char* const kSettingsParts[] = {
+    "Title",           "MusicRow",          "SoundsRow",     "LeftHandedRow", "ControlSizeRow",
+    "BatterySaverRow", "ReadableCrowdsRow", "ImprintButton", "MadeBy"};
 
-struct Language {
-    const char* name;
-};
-
-class ComfortSettingsGolden : public MenuSceneFixture, public ::testing::WithParamInterface<Language> {
+class SettingsPanelAt : public MenuSceneFixture, public ::testing::WithParamInterface<engine::Vec2> {
 protected:
-    ComfortSettingsGolden()
-        : MenuSceneFixture({1920, 1080},
-                           std::make_unique<engine::SdlSoftwareRenderer>(engine::Vec2{1920, 1080})) {
-        previousLanguage_ = engine::LaunchOptions::Current().language;
-        engine::LaunchOptions::Current().language = GetParam().name;
-    }
-    ~ComfortSettingsGolden() override { engine::LaunchOptions::Current().language = previousLanguage_; }
+    SettingsPanelAt() : MenuSceneFixture(GetParam()) {}
 
-private:
-    std::optional<std::string> previousLanguage_;
+    engine::Rect RectOf(const char* name) {
+        engine::GameObject* part = Below(*Find("SettingsDialog"), name);
+        EXPECT_NE(part, nullptr) << name;
+        return part != nullptr ? part->GetComponent<engine::RectTransform>()->screenRect() : engine::Rect{};
+    }
 };
 
-TEST_P(ComfortSettingsGolden, MatchesTheCommittedPicture) {
-    UserData::Get().SaveReadableCrowds(true);
+TEST_P(SettingsPanelAt, HoldsEveryRowInOrderWithinTheScreen) {
     OpenReturningPlayer();
-    Find("MapSection")->SetActive(false);
     Tap("SettingsButton");
-    Tap("ComfortButton");
-    StepSeconds(0.5f);
-    const std::string name = std::string("comfort_settings_") + GetParam().name;
-    const fs::path shot = testing::TemporaryScreenshotPath(name);
-    ASSERT_TRUE(app.renderer().SaveScreenshot(shot.string()));
-    EXPECT_TRUE(testing::MatchesGoldenImage(shot, fs::path(QUORVALE_SOURCE_DIR) / "tests/game/menu/golden" /
-                                                      (name + ".png")));
+    const engine::Vec2 screen = GetParam();
+    const engine::Rect panel = RectOf("Panel");
+    EXPECT_GE(panel.x, 0.0f);
+    EXPECT_GE(panel.y, 0.0f);
+    EXPECT_LE(panel.x + panel.width, screen.x);
+    EXPECT_LE(panel.y + panel.height, screen.y);
+    float above = panel.y + panel.height;
+    for (const char* name : kSettingsParts) {
+        const engine::Rect part = RectOf(name);
+        EXPECT_LE(part.y + part.height, above + 0.5f) << name << " overlaps what is above it";
+        EXPECT_GE(part.y, panel.y) << name << " runs out of the panel";
+        EXPECT_GE(part.x, panel.x) << name;
+        EXPECT_LE(part.x + part.width, panel.x + panel.width) << name;
+        above = part.y;
+    }
+    const engine::Rect imprint = RectOf("ImprintButton");
+    const engine::Rect licenses = RectOf("LicensesButton");
+    EXPECT_FLOAT_EQ(licenses.y, imprint.y) << "the links stand side by side";
+    EXPECT_GE(licenses.x, imprint.x + imprint.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ComfortSettingsGolden, ::testing::Values(Language{"en"}, Language{"de"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Aspects, SettingsPanelAt,
+                         ::testing::Values(engine::Vec2{1920, 1080}, engine::Vec2{1440, 1080},
+                                           engine::Vec2{2340, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 } // namespace
 } // namespace quorvale

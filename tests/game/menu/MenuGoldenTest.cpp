@@ -52,6 +52,7 @@ TEST_P(MenuGolden, SplashWithTheGamesLogo) {
 TEST_P(MenuGolden, SettingsDialog) {
     OpenReturningPlayer();
     UserData::Get().SaveSwapControls(true);
+    UserData::Get().SaveReadableCrowds(true);
     // The cards behind the dim have pictures of their own.
     Find("MapSection")->SetActive(false);
     Tap("SettingsButton");
