@@ -37,12 +37,8 @@ void Fingers::Play() {
 }
 
 void Fingers::Tap(engine::Vec2 at) {
-    Press(at, kTapFrames);
-}
-
-void Fingers::Press(engine::Vec2 at, int frames) {
     Queue(0, static_cast<int>(Type::TouchDown), at);
-    Queue(std::max(frames, 1), static_cast<int>(Type::TouchUp), at);
+    Queue(kTapFrames, static_cast<int>(Type::TouchUp), at);
 }
 
 void Fingers::Swipe(engine::Vec2 from, engine::Vec2 to, int frames) {

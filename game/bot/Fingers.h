@@ -21,14 +21,11 @@ public:
     bool busy() const { return !queue_.empty(); }
 
     void Tap(engine::Vec2 at);
-    // Presses at `at` for `frames` frames before lifting.
-    void Press(engine::Vec2 at, int frames);
     void Swipe(engine::Vec2 from, engine::Vec2 to, int frames);
 
     // Puts the thumb down at `centre` when it is not down yet, then moves it to centre + offset.
     void Steer(engine::Vec2 centre, engine::Vec2 offset);
     void LiftThumb();
-    bool thumbDown() const { return thumbDown_; }
     // Lifts every finger at once, for a change of scene.
     void LiftAll();
 

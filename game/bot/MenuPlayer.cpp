@@ -159,6 +159,10 @@ void MenuPlayer::Swipe(ScreenView& screen, const char* carousel, const char* car
 
 void MenuPlayer::Plan(int visit) {
     script_.Clear();
+    // A run may open on the shop; its BACK leads to the menu.
+    script_.Then("to leave the shop", [this](ScreenView& screen) {
+        return screen.sceneName() != "Shop" || Tap("BackButton")(screen);
+    });
     WaitScene("Menu");
     WaitShown("StartButton");
     const bool first = visit == 1;
@@ -193,9 +197,6 @@ void MenuPlayer::PlanSettings() {
     TapNamed("LicensesButton");
     WaitShown("LicensesDialog");
     CloseDialog("LicensesDialog");
-    TapNamed("ComfortButton");
-    WaitShown("ComfortSettingsDialog");
-    CloseDialog("ComfortSettingsDialog");
     CloseDialog("SettingsDialog");
 }
 
@@ -217,7 +218,7 @@ void MenuPlayer::PlanShop() {
                 fingers_.Tap(rect->center());
                 const long long before = Coins(screen);
                 script_.Soon(
-                    "the share reward", [before](ScreenView& s) { return Coins(s) > before; },
+                    "for the share reward", [before](ScreenView& s) { return Coins(s) > before; },
                     kShareWaitSeconds);
             }
             return true;
@@ -235,7 +236,7 @@ void MenuPlayer::PlanVideo() {
             fingers_.Tap(rect->center());
             const long long before = Coins(screen);
             script_.Soon(
-                "the video's reward", [before](ScreenView& s) { return Coins(s) > before; },
+                "for the video's reward", [before](ScreenView& s) { return Coins(s) > before; },
                 kVideoWaitSeconds);
         }
         return true;
@@ -318,7 +319,7 @@ void MenuPlayer::PlanBuyNow() {
         return Tap("BuyButton")(screen);
     });
     script_.Soon("to see BuyDialog close", Gone("BuyDialog"));
-    script_.Soon("the coins to drop", [this](ScreenView& screen) {
+    script_.Soon("for the coins to drop", [this](ScreenView& screen) {
         if (const long long coins = Coins(screen); coins < coinsBeforeBuy_) {
             ++purchases_;
             coinsAfterPurchase_ = coins;
@@ -334,7 +335,7 @@ void MenuPlayer::PlanStart() {
                                               std::tuple{"HeroTab", "HeroCarousel", "HeroCard"}}) {
         TapNamed(tab);
         WaitShown(carousel);
-        script_.Then("an unlocked " + std::string(card), [this, carousel, card](ScreenView& screen) {
+        script_.Then("for an unlocked " + std::string(card), [this, carousel, card](ScreenView& screen) {
             const engine::GameObject* centred = CentredCard(screen, carousel, card);
             if (centred != nullptr && Locked(*centred)) {
                 Swipe(screen, carousel, card, true);
@@ -343,14 +344,15 @@ void MenuPlayer::PlanStart() {
             return centred != nullptr;
         });
         const bool isMap = std::string_view(card) == "MapCard";
-        script_.Then("the name on " + std::string(card), [this, carousel, card, isMap](ScreenView& screen) {
-            const engine::GameObject* centred = CentredCard(screen, carousel, card);
-            if (centred == nullptr || Locked(*centred)) {
-                return false;
-            }
-            (isMap ? map_ : hero_) = NameOn(*centred);
-            return true;
-        });
+        script_.Then("to read the name on " + std::string(card),
+                     [this, carousel, card, isMap](ScreenView& screen) {
+                         const engine::GameObject* centred = CentredCard(screen, carousel, card);
+                         if (centred == nullptr || Locked(*centred)) {
+                             return false;
+                         }
+                         (isMap ? map_ : hero_) = NameOn(*centred);
+                         return true;
+                     });
     }
     TapNamed("StartButton");
     WaitScene("Level");

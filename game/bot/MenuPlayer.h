@@ -21,7 +21,6 @@ public:
     void Plan(int visit);
     // Plays the visit on; returns what it waited for in vain, or empty.
     std::string Frame(ScreenView& screen, double now);
-    bool started() const { return script_.empty(); }
 
     const std::string& hero() const { return hero_; }
     const std::string& map() const { return map_; }
@@ -54,7 +53,7 @@ private:
     void TapNamed(const std::string& name) { script_.Then("to tap " + name, Tap(name)); }
     void WaitShown(const std::string& name) { script_.Then("to see " + name, Shows(name)); }
     void WaitGone(const std::string& name) { script_.Then("to see " + name + " close", Gone(name)); }
-    void WaitScene(const std::string& name) { script_.Then("the scene " + name, InScene(name)); }
+    void WaitScene(const std::string& name) { script_.Then("for the scene " + name, InScene(name)); }
     void CloseDialog(const std::string& dialog) {
         script_.Then("to close " + dialog, TapIn(dialog, "CloseButton"));
         WaitGone(dialog);
@@ -66,8 +65,9 @@ private:
     BotRandom& random_;
     bool windowed_;
     Script script_;
-    std::string hero_;
-    std::string map_;
+    // Until the menu was read, as in a run that opens on the level.
+    std::string hero_ = "UNKNOWN";
+    std::string map_ = "UNKNOWN";
     double nextAt_ = 0.0;
     long long coinsBeforeBuy_ = 0;
     int purchases_ = 0;

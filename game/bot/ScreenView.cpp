@@ -98,18 +98,6 @@ std::string ScreenView::TextOf(std::string_view name) const {
     return object != nullptr ? TextOf(*object) : std::string();
 }
 
-std::vector<engine::GameObject*> ScreenView::ShownChildren(std::string_view name) const {
-    std::vector<engine::GameObject*> shown;
-    if (const engine::GameObject* parent = Shown(name)) {
-        for (engine::Transform* child : parent->transform().children()) {
-            if (IsShown(child->gameObject())) {
-                shown.push_back(&child->gameObject());
-            }
-        }
-    }
-    return shown;
-}
-
 std::vector<engine::GameObject*> ScreenView::ShownBelow(const engine::GameObject& root,
                                                         std::string_view name) {
     std::vector<engine::GameObject*> found;

@@ -35,8 +35,6 @@ public:
     // The first text on the object or below it; empty when there is none.
     std::string TextOf(std::string_view name) const;
     static std::string TextOf(const engine::GameObject& object);
-    // The children of an object that are shown, in their order.
-    std::vector<engine::GameObject*> ShownChildren(std::string_view name) const;
     // The shown objects in the subtree of `root` whose name starts with `name` (cards carry their
     // item's name after their own), depth first.
     static std::vector<engine::GameObject*> ShownBelow(const engine::GameObject& root, std::string_view name);

@@ -31,7 +31,7 @@ void ScriptedPlayer::Fail(std::string why) {
 
 void ScriptedPlayer::EnterScene(const std::string& name, const std::string& previous, double now) {
     sceneSince_ = now;
-    if (name == "Menu" && previous != "Shop") {
+    if ((name == "Menu" && previous != "Shop") || (name == "Shop" && previous.empty())) {
         menu_.Plan(++menuVisits_);
         menuLinePending_ = true;
     } else if (name == "Level") {
@@ -61,7 +61,7 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
     } else if (scene_ == "Menu" || scene_ == "Shop") {
         const std::string missing = menu_.Frame(screen, now);
         if (!missing.empty()) {
-            Fail("waited in vain for " + missing + " (" + screen.Describe() + ")");
+            Fail("waited in vain " + missing + " (" + screen.Describe() + ")");
         }
         if (menu_.purchases() > purchasesTold_) {
             purchasesTold_ = menu_.purchases();

@@ -29,7 +29,6 @@ public:
     bool failed() const { return !failure_.empty(); }
     const std::string& failure() const { return failure_; }
     void Fail(std::string why);
-    int rounds() const { return rounds_; }
 
 private:
     void EnterScene(const std::string& name, const std::string& previous, double now);

@@ -181,7 +181,10 @@ TEST_F(FingersTest, TheThumbGoesDownOnceMovesOnlyOnChangeAndLiftsWithTheRest) {
     };
     EXPECT_EQ(events, wanted);
     EXPECT_FALSE(fingers.busy());
-    EXPECT_FALSE(fingers.thumbDown());
+    // Lifted, the thumb goes down anew where it steers next.
+    fingers.Steer({500, 500}, {0, 0});
+    EXPECT_EQ(engine::Input::TakeInjected(), (std::vector<engine::InputEvent>{engine::InputEvent::Touch(
+                                                 Type::TouchDown, Fingers::kStickFinger, {500, 500})}));
 }
 
 } // namespace
