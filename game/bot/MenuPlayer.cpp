@@ -20,6 +20,8 @@ namespace {
 // Seconds a person lets a screen settle between taps; carousels snap and dialogs pop meanwhile.
 constexpr double kSettleSeconds = 0.45;
 constexpr int kSwipeFrames = 12;
+// A carousel whose middle card is this near its middle has stopped gliding.
+constexpr float kStillPixels = 2.0f;
 // A rich player buys a few upgrades in one go, not all of them at once.
 constexpr int kUpgradesPerVisit = 3;
 constexpr int kUpgradesOnFirstVisit = 14;
@@ -160,10 +162,12 @@ void MenuPlayer::Swipe(ScreenView& screen, const char* carousel, const char* car
 void MenuPlayer::Plan(int visit) {
     script_.Clear();
     // A run may open on the shop; its BACK leads to the menu.
-    script_.Then("to leave the shop", [this](ScreenView& screen) {
-        return screen.sceneName() != "Shop" || Tap("BackButton")(screen);
+    script_.Then("for the scene Menu", [this](ScreenView& screen) {
+        if (screen.sceneName() == "Shop" && !fingers_.busy()) {
+            Tap("BackButton")(screen);
+        }
+        return screen.sceneName() == "Menu";
     });
-    WaitScene("Menu");
     WaitShown("StartButton");
     const bool first = visit == 1;
     if (first || random_.Chance(0.3f)) {
@@ -180,8 +184,9 @@ void MenuPlayer::Plan(int visit) {
     if (!windowed_ && (first || random_.Chance(0.2f))) {
         PlanVideo();
     }
-    // On the first visit the bot swipes on at least once, so a short run meets a locked card to buy.
-    PlanBrowse("MapTab", "MapCarousel", "MapCard", first);
+    // On the first visit the bot swipes on at least once among the heroes (and half the time among
+    // the maps), so a short run meets a locked card to buy.
+    PlanBrowse("MapTab", "MapCarousel", "MapCard", first && random_.Chance(0.5f));
     PlanBrowse("HeroTab", "HeroCarousel", "HeroCard", first);
     PlanUpgrade(first ? kUpgradesOnFirstVisit : random_.Below(kUpgradesPerVisit + 1));
     PlanStart();
@@ -246,13 +251,22 @@ void MenuPlayer::PlanVideo() {
 void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* card, bool onwards) {
     TapNamed(tab);
     WaitShown(carousel);
-    const int swipes = onwards ? 1 + random_.Below(3) : random_.Below(4);
+    const int swipes = onwards ? 1 + random_.Below(4) : random_.Below(4);
     for (int i = 0; i < swipes; ++i) {
         const bool towardsFirst = !onwards && random_.Chance(0.4f);
         script_.Then("to swipe " + std::string(carousel),
                      [this, carousel, card, towardsFirst](ScreenView& screen) {
                          Swipe(screen, carousel, card, towardsFirst);
                          return true;
+                     });
+        // A swipe while the cards still glide would not count as one more.
+        script_.Then("for " + std::string(carousel) + " to stand still",
+                     [carousel, card](ScreenView& screen) {
+                         const engine::GameObject* centred = CentredCard(screen, carousel, card);
+                         const std::optional<engine::Rect> row = screen.RectOf(carousel);
+                         const std::optional<engine::Rect> rect =
+                             centred != nullptr ? ScreenView::RectOf(*centred) : std::nullopt;
+                         return row && rect && std::fabs(rect->center().x - row->center().x) < kStillPixels;
                      });
     }
     // A locked card in the middle that the coins pay for is bought through its dialog.

@@ -35,6 +35,8 @@ constexpr float kThumbReach = 0.35f;
 // Now and then a round is paused, as a phone call would.
 constexpr float kPauseChance = 0.25f;
 constexpr double kReadPauseSeconds = 1.0;
+// Score comes every few seconds in play; a minute without any is a stand-off.
+constexpr double kStaleSeconds = 60.0;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
 
@@ -82,6 +84,8 @@ void RoundPlayer::Begin(double now) {
     pauseAt_.reset();
     pausedSince_.reset();
     throws_ = false;
+    scoreChangedAt_ = now;
+    coinsAtStart_.reset();
     if (random_.Chance(kPauseChance)) {
         pauseAt_ = now + random_.Range(5.0f, 30.0f);
     }
@@ -95,15 +99,21 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
     if (screen.Shown("GameOverDialog") != nullptr) {
         return LeaveGameOver(screen, now);
     }
-    // Whoever paused, the bot reads the dialog a moment and carries on.
+    ReadScore(screen, now);
+    // Whoever paused, the bot reads the dialog a moment and carries on, or quits a round it gave up.
     if (screen.Shown("PauseDialog") != nullptr) {
         fingers_.LiftThumb();
         if (!pausedSince_) {
             pausedSince_ = now;
         }
-        if (now - *pausedSince_ >= kReadPauseSeconds && !fingers_.busy() &&
-            TapIfReady(screen, "ContinueButton")) {
-            pausedSince_ = now;
+        if (now - *pausedSince_ >= kReadPauseSeconds && !fingers_.busy()) {
+            if (GaveUp(now) && !leftGameOver_ && TapIfReady(screen, "QuitButton")) {
+                leftGameOver_ = true;
+                return Result(screen);
+            }
+            if (TapIfReady(screen, "ContinueButton")) {
+                pausedSince_ = now;
+            }
         }
         return std::nullopt;
     }
@@ -149,6 +159,13 @@ std::optional<RoundResult> RoundPlayer::Frame(ScreenView& screen, double now) {
             }
         }
     }
+    // A round where nothing scores for long is a stand-off (a monster the hero cannot reach): the
+    // bot goes after the monsters, and at last gives up as a player would, through the pause.
+    if (GaveUp(now) && !fingers_.busy()) {
+        fingers_.LiftThumb();
+        TapIfReady(screen, "PauseButton");
+        return std::nullopt;
+    }
     if (pauseAt_ && now >= *pauseAt_ && sight.monster.distance > kCrowdRadius && !fingers_.busy()) {
         pauseAt_.reset();
         fingers_.LiftThumb();
@@ -179,7 +196,7 @@ void RoundPlayer::Steer(ScreenView& screen, const Sight& sight, double now) {
         }
         // One monster alone is prey, not a threat: a wave only ends when the last one falls. A bomb
         // or a mine hurts the hero too, whatever it hunts.
-        const bool hunting = threats <= 1 && !sight.monsters.empty();
+        const bool hunting = (threats <= 1 || Stale(now)) && !sight.monsters.empty();
         const engine::Vec2 away =
             (hunting ? engine::Vec2{} : Repulsion(sight.hero, sight.monsters, kFleeRadius, 1.0f)) +
             Repulsion(sight.hero, sight.hazards, kHazardRadius, kHazardWeight);
@@ -274,6 +291,33 @@ bool RoundPlayer::TapIfReady(ScreenView& screen, const char* name) {
     return true;
 }
 
+void RoundPlayer::ReadScore(ScreenView& screen, double now) {
+    const std::optional<long long> score = NumberIn(screen.TextOf("ScoreText"));
+    if (score && *score != result_.score) {
+        result_.score = *score;
+        scoreChangedAt_ = now;
+    }
+    if (!coinsAtStart_) {
+        coinsAtStart_ = NumberIn(screen.TextOf("CoinsText"));
+    }
+}
+
+bool RoundPlayer::Stale(double now) const {
+    return now - scoreChangedAt_ > kStaleSeconds;
+}
+
+bool RoundPlayer::GaveUp(double now) const {
+    return now - scoreChangedAt_ > 2.0 * kStaleSeconds;
+}
+
+RoundResult RoundPlayer::Result(ScreenView& screen) {
+    const std::optional<long long> coins = NumberIn(screen.TextOf("CoinsText"));
+    result_.coins = coins && coinsAtStart_ ? *coins - *coinsAtStart_ : 0;
+    result_.objects = screen.objectCount();
+    result_.memoryKilobytes = ResidentKilobytes();
+    return result_;
+}
+
 void RoundPlayer::ReadWave(ScreenView& screen) {
     // A new wave is announced over the arena as a word and its number ("WAVE 4", "WELLE 4").
     for (const engine::GameObject* overlay : screen.ActiveWith("OverlayText", "")) {
@@ -299,6 +343,7 @@ std::optional<RoundResult> RoundPlayer::LeaveGameOver(ScreenView& screen, double
         result_.memoryKilobytes = ResidentKilobytes();
         return std::nullopt;
     }
+
     // Taps again while the dialog stays, in case a tap came before the dialog took taps.
     if (now >= nextActAt_ && now - *gameOverSince_ >= kReadGameOverSeconds && !fingers_.busy()) {
         nextActAt_ = now + kReadGameOverSeconds;

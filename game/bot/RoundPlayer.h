@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,8 @@ class BotRandom;
 class Fingers;
 class ScreenView;
 
-// What the game-over dialog said about a finished round.
+// What the bot read of a finished round: on the game-over dialog, or on the heads-up display of a
+// round it quit.
 struct RoundResult {
     long long waves = 0;
     long long score = 0;
@@ -23,12 +25,14 @@ struct RoundResult {
 // The bot in a round: it keeps its thumb on the floating stick and steers away from monsters
 // towards coins and items, turns to strike at a monster in reach, throws bombs into crowds, lays
 // mines and stones behind it, starts the supermode once charged, and leaves the game-over dialog.
+// A stand-off where nothing scores for minutes it ends through the pause dialog's QUIT.
 class RoundPlayer {
 public:
     RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
 
     void Begin(double now);
-    // Plays one frame; returns the round's result once the game-over dialog has been left.
+    // Plays one frame; returns the round's result as the bot leaves the round (its tap on the
+    // game-over dialog, or QUIT).
     std::optional<RoundResult> Frame(ScreenView& screen, double now);
 
 private:
@@ -37,6 +41,12 @@ private:
     void Act(ScreenView& screen, const Sight& sight, double now);
     bool TapIfReady(ScreenView& screen, const char* name);
     void ReadWave(ScreenView& screen);
+    void ReadScore(ScreenView& screen, double now);
+    // No score for a minute: the bot hunts; for two: it quits the round.
+    bool Stale(double now) const;
+    bool GaveUp(double now) const;
+    // The round as the heads-up display shows it, for a round the bot quits.
+    RoundResult Result(ScreenView& screen);
     std::optional<RoundResult> LeaveGameOver(ScreenView& screen, double now);
 
     Fingers& fingers_;
@@ -51,6 +61,8 @@ private:
     std::optional<double> strikeAt_;
     std::optional<double> pauseAt_;
     std::optional<double> pausedSince_;
+    double scoreChangedAt_ = 0.0;
+    std::optional<long long> coinsAtStart_;
     double lastMovedAt_ = 0.0;
     engine::Vec2 wander_;
     engine::Vec2 aim_;

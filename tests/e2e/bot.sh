@@ -26,8 +26,8 @@ show() {
 
 round_line='^bot round [0-9]+: hero [A-Z]+, map [A-Z]+, waves [0-9]+, score [0-9]+, coins [0-9]+, objects [0-9]+, memory [0-9]+$'
 
-# Two to three rounds of about 20 s each, after a first visit of the menu with every dialog.
-play long --seed 5 --bot-seed 2 --frames 9000
+# A few rounds, after a first visit of the menu with every dialog and a row of purchases.
+play long --seed 5 --bot-seed 2 --frames 13000
 status=$?
 rounds=$(grep -cE "$round_line" "$work/long.out")
 if [ "$status" -ne 0 ]; then
@@ -60,7 +60,7 @@ if grep -E '^\[(warning|error)\]' "$work/long.err" | grep -vqE 'Ads: Unsupported
 fi
 
 # The same seeds give the same run; another bot seed another one.
-play again --seed 5 --bot-seed 2 --frames 9000
+play again --seed 5 --bot-seed 2 --frames 13000
 strip() { grep -E '^bot (round|purchase)' "$work/$1.out" | sed 's/, memory [0-9]*$//'; }
 if [ "$(strip long)" != "$(strip again)" ]; then
     fail "the same seeds played different runs:"
