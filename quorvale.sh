@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev python3)
 # Only the web build needs these; dpkg-dev fetches the libraries' sources.
 WEB_PACKAGES=(emscripten nodejs dpkg-dev)
 
@@ -20,6 +20,9 @@ usage: ./quorvale.sh COMMAND [ARGS...]
   fuzz [SECONDS]     build the fuzz preset (clang) and run every fuzz target for SECONDS (60)
   bench [FILTER]     build the release preset and run the benchmarks
   headless [ARGS]    build release and run the game without a window, e.g. --frames 300
+  soak [HOURS]       build the debug preset (sanitizers on) and let the scripted player play
+                     headless for HOURS of game time (2); fails on a sanitizer report, a bot
+                     error or objects or memory growing from round to round
   screenshot FILE    build release and write a headless screenshot of the start scene
   replays            build release and replay every committed recording against its state hash
   record-replays [NAME...]
@@ -176,6 +179,13 @@ fuzz)
     ensure_packages
     build fuzz
     run_fuzzers "${1:-60}"
+    ;;
+soak)
+    ensure_packages
+    build debug --target quorvale
+    mkdir -p build/soak
+    tools/soak/soak.py "${1:-2}" --binary build/debug/app/quorvale \
+        --log "build/soak/soak-$(date -u +%Y%m%d-%H%M%S).log"
     ;;
 tsan)
     ensure_packages

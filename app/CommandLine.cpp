@@ -51,7 +51,8 @@ std::string Usage() {
            "                [--seed N] [--scene NAME] [--headless --frames N] [--size WxH]\n"
            "                [--screenshot FILE.png] [--record FILE] [--replay FILE] [--hero NAME]\n"
            "                [--bot [--bot-seed N]]  (the scripted player; development presets)\n"
-           "                [--safe-area L,T,R,B]  (pixels a notch or rounded corner covers)\n";
+           "                [--safe-area L,T,R,B]  (pixels a notch or rounded corner covers)\n"
+           "                [--wave N] [--startup-time]\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -69,6 +70,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--startup-time") {
+            cl.startupTime = true;
+        } else if (arg == "--wave") {
+            auto v = value();
+            int wave = 0;
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!ParseNumber<int>(*v, wave, 1, 1000)) {
+                error = "--wave needs a wave from 1 to 1000, not " + *v;
+                return std::nullopt;
+            }
+            cl.wave = wave;
         } else if (arg == "--preset") {
             auto v = value();
             if (!v) {
@@ -195,6 +209,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     }
     if (cl.replay && cl.bot) {
         error = "--bot does not play a replay: the recording holds its touches";
+        return std::nullopt;
+    }
+    // Recordings keep no first wave, so a replay would start from another.
+    if (cl.wave && (cl.record || cl.replay)) {
+        error = "--wave cannot be recorded or replayed";
         return std::nullopt;
     }
     if (cl.replay &&

@@ -23,6 +23,10 @@ struct CommandLine {
     // The scripted player and the seed of its choices; development presets only.
     bool bot = false;
     std::optional<uint64_t> botSeed;
+    // The survival's first wave; development presets only.
+    std::optional<int> wave;
+    // Prints how long after the process started the first frame was drawn.
+    bool startupTime = false;
     engine::ScreenInsets safeArea;
     bool headless = false;
     long long frames = 0;

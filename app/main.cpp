@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "FileChecks.h"
 #include "FreshDataDirectory.h"
+#include "ProcessClock.h"
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
@@ -149,6 +150,14 @@ int Run(quorvale::CommandLine cl) {
     if (cl.bot && quorvale::Features::Get().isRelease) {
         return UsageError("--bot is for the development presets");
     }
+    if (cl.wave) {
+        if (quorvale::Features::Get().isRelease) {
+            return UsageError("--wave is for the development presets");
+        }
+        static quorvale::Features fromWave = **preset;
+        fromWave.initialWave = *cl.wave;
+        quorvale::Features::SetActive(fromWave);
+    }
 
     // A recording and its replay start from the same empty store, never from the player's.
     std::optional<quorvale::FreshDataDirectory> freshData;
@@ -263,7 +272,21 @@ int Run(quorvale::CommandLine cl) {
     }
 
     app.scenes().LoadImmediate(sceneName);
-    app.Run(cl.frames);
+    if (cl.startupTime) {
+        // The first frame is the last of its own run, so it is drawn even without a window.
+        app.Run(1);
+        if (auto seconds = quorvale::SecondsSinceProcessStart()) {
+            std::printf("first frame: %.0f ms after the process started\n", *seconds * 1000.0);
+        } else {
+            std::printf("first frame: the system does not tell when the process started\n");
+        }
+        std::fflush(stdout);
+        if (cl.frames != 1) {
+            app.Run(cl.frames > 0 ? cl.frames - 1 : 0);
+        }
+    } else {
+        app.Run(cl.frames);
+    }
 
     int status = 0;
     if (cl.screenshot && !app.renderer().SaveScreenshot(*cl.screenshot)) {

@@ -50,6 +50,16 @@ for bad in 10,20,30 10,20,30,40,50 -1,0,0,0 a,b,c,d 10,,30,40; do
     expect 2 "^quorvale: --safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not $bad$" -- --safe-area "$bad"
 done
 
+# The measuring options: the first wave for the development presets, the start-up time for any.
+expect 2 '^quorvale: --wave is for the development presets$' -- --headless --frames 1 --wave 20
+expect 2 'needs a wave from 1 to 1000, not 0' -- --wave 0
+expect 2 'cannot be recorded' -- --preset debug --wave 5 --headless --frames 1 --record "$work/w.qvrec"
+expect 0 '^first frame: [0-9]+ ms after the process started$' -- --headless --frames 1 --startup-time
+expect 0 '^first frame: [0-9]+ ms after the process started$' -- --headless --frames 3 --startup-time \
+    --screenshot "$work/first.png"
+[ -s "$work/first.png" ] || fail "a timed run with frames after the first wrote no screenshot"
+expect 0 '' -- --headless --frames 30 --preset debug --scene Level --wave 20
+
 # Files that cannot be read or written are refused before the run, with the reason.
 mkdir "$work/folder"
 touch "$work/file"
