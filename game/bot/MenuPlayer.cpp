@@ -270,21 +270,22 @@ void MenuPlayer::PlanBrowse(const char* tab, const char* carousel, const char* c
                      });
     }
     // A locked card in the middle that the coins pay for is bought through its dialog.
-    script_.Then("to look at " + std::string(card), [this, carousel, card](ScreenView& screen) {
-        const engine::GameObject* centred = CentredCard(screen, carousel, card);
-        if (centred == nullptr || !Locked(*centred)) {
-            return true;
-        }
-        const std::optional<long long> price = PriceOn(*centred);
-        if (price && *price <= Coins(screen)) {
-            if (const auto rect = ScreenView::RectOf(*centred)) {
-                fingers_.Tap(rect->center());
-                script_.Soon("to see BuyDialog", Shows("BuyDialog"));
-                PlanBuyNow();
-            }
-        }
-        return true;
-    });
+    script_.Then("to look at " + std::string(card),
+                 [this, carousel = carousel, card = card](ScreenView& screen) {
+                     const engine::GameObject* centred = CentredCard(screen, carousel, card);
+                     if (centred == nullptr || !Locked(*centred)) {
+                         return true;
+                     }
+                     const std::optional<long long> price = PriceOn(*centred);
+                     if (price && *price <= Coins(screen)) {
+                         if (const auto rect = ScreenView::RectOf(*centred)) {
+                             fingers_.Tap(rect->center());
+                             script_.Soon("to see BuyDialog", Shows("BuyDialog"));
+                             PlanBuyNow();
+                         }
+                     }
+                     return true;
+                 });
 }
 
 void MenuPlayer::PlanUpgrade(int count) {
@@ -349,17 +350,18 @@ void MenuPlayer::PlanStart() {
                                               std::tuple{"HeroTab", "HeroCarousel", "HeroCard"}}) {
         TapNamed(tab);
         WaitShown(carousel);
-        script_.Then("for an unlocked " + std::string(card), [this, carousel, card](ScreenView& screen) {
-            const engine::GameObject* centred = CentredCard(screen, carousel, card);
-            if (centred != nullptr && Locked(*centred)) {
-                Swipe(screen, carousel, card, true);
-                return false;
-            }
-            return centred != nullptr;
-        });
+        script_.Then("for an unlocked " + std::string(card),
+                     [this, carousel = carousel, card = card](ScreenView& screen) {
+                         const engine::GameObject* centred = CentredCard(screen, carousel, card);
+                         if (centred != nullptr && Locked(*centred)) {
+                             Swipe(screen, carousel, card, true);
+                             return false;
+                         }
+                         return centred != nullptr;
+                     });
         const bool isMap = std::string_view(card) == "MapCard";
         script_.Then("to read the name on " + std::string(card),
-                     [this, carousel, card, isMap](ScreenView& screen) {
+                     [this, carousel = carousel, card = card, isMap](ScreenView& screen) {
                          const engine::GameObject* centred = CentredCard(screen, carousel, card);
                          if (centred == nullptr || Locked(*centred)) {
                              return false;
