@@ -222,7 +222,13 @@ int Run(quorvale::CommandLine cl) {
     if (cl.hero) {
         quorvale::UserData::Get().SaveSelectedHero(*quorvale::ParseHeroId(*cl.hero));
     }
-    engine::Application app(std::move(platform), std::move(renderer));
+    // In the browser the frames run after this function's stack is unwound, so the application
+    // must not live on it; it lasts as long as the page.
+    auto ownedApp = std::make_unique<engine::Application>(std::move(platform), std::move(renderer));
+    engine::Application& app = *ownedApp;
+#ifdef __EMSCRIPTEN__
+    ownedApp.release();
+#endif
     const bool windowed = !cl.headless && !replay;
     // Drawing in software costs far more than the frame; nobody sees a frame but the screenshot's.
     app.SetDrawsEveryFrame(windowed);

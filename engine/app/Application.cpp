@@ -55,7 +55,8 @@ long long Application::Run(long long maxFrames) {
 #ifdef __EMSCRIPTEN__
     nextFrameDue_ = lastFrameStart_;
     // The browser calls a frame at each of its animation frames, which pace it. This call does not
-    // return: the caller's stack stays as it is, so what it owns lives on while the frames run.
+    // return, and the caller's stack is unwound and reused by the frames: nothing a frame uses may
+    // live on it, the application included.
     auto frame = [](void* self) {
         if (!static_cast<Application*>(self)->RunLoopFrame()) {
             emscripten_cancel_main_loop();
