@@ -3,6 +3,7 @@
 // a point. Frames are 0.02 s, so each runs exactly one physics step, and they are paced to real
 // time so that path requests reach the worker as often as in play. The crowd also reports the path
 // answers per second and the longest a monster waited for its answer.
+#include "bench/support/StillHero.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/scene/GameObject.h"
@@ -41,24 +42,6 @@ constexpr float kArena = 28.0f;
 constexpr Vec2 kHeroAt{13.0f, 13.0f};
 constexpr Vec2 kBodySize{0.77f, 0.65f};
 constexpr float kSpeed = quorvale::MonsterCreature::INITAL_MOVEMENT_SPEED;
-
-// The hero as the crowd sees it: a heavy box that never moves and never dies.
-class StillHero : public quorvale::PlayerCreature {
-public:
-    quorvale::CreatureProperties GetCreatureProperties() override {
-        quorvale::CreatureProperties props;
-        props.attackable = true;
-        props.immortal = true;
-        props.receivesRecoil = false;
-        return props;
-    }
-    void AddRequiredComponents() override {
-        AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
-        AddBoxShape({.size = {0.8f, 0.8f}});
-    }
-    void HandleInput() override {}
-    void HandleMovement() override {}
-};
 
 // The release preset without waves, so that the crowd is exactly the monsters placed.
 const quorvale::Features& CrowdPreset() {
@@ -101,8 +84,8 @@ void BM_CrowdFrame(benchmark::State& state) {
     engine::LaunchOptions::Current().dataDirectory = data.string();
     quorvale::UserData::Get().Load();
     quorvale::RegisterCreatureClasses();
-    quorvale::CreatureSpecification::SetCreatureClass(CreatureId::PLAYER,
-                                                      &quorvale::CreatureSpecification::Attach<StillHero>);
+    quorvale::CreatureSpecification::SetCreatureClass(
+        CreatureId::PLAYER, &quorvale::CreatureSpecification::Attach<quorvale::bench::StillHero>);
 
     engine::Application app(std::make_unique<engine::NullPlatform>(),
                             std::make_unique<engine::NullRenderer>());

@@ -3,6 +3,7 @@
 // released and hunts it at once, the worst the wave can be. Frames are drawn in software at
 // 1280 x 720, so the level's textures are loaded as a windowed run loads them; path answers come on
 // the main thread, so the run is the same however busy the machine.
+#include "bench/support/StillHero.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Random.h"
@@ -36,23 +37,6 @@ constexpr int kWave = 20;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // The wave's release takes about half a minute; the rest is the crowd pressing on the hero.
 constexpr int kFrames = 90 * 60;
-
-class UnbeatenHero : public quorvale::PlayerCreature {
-public:
-    quorvale::CreatureProperties GetCreatureProperties() override {
-        quorvale::CreatureProperties props;
-        props.attackable = true;
-        props.immortal = true;
-        props.receivesRecoil = false;
-        return props;
-    }
-    void AddRequiredComponents() override {
-        AddPhysicsBody({.fakeKinematic = true, .extraHeavy = true});
-        AddBoxShape({.size = {0.8f, 0.8f}});
-    }
-    void HandleInput() override {}
-    void HandleMovement() override {}
-};
 
 const quorvale::Features& FromWave20() {
     static const quorvale::Features preset = [] {
@@ -93,8 +77,8 @@ void BM_Wave20PeakMemory(benchmark::State& state) {
     quorvale::UserData::Get().Load();
     quorvale::RegisterCreatureClasses();
     quorvale::RegisterSurvivalMode();
-    quorvale::CreatureSpecification::SetCreatureClass(quorvale::CreatureId::PLAYER,
-                                                      &quorvale::CreatureSpecification::Attach<UnbeatenHero>);
+    quorvale::CreatureSpecification::SetCreatureClass(
+        quorvale::CreatureId::PLAYER, &quorvale::CreatureSpecification::Attach<quorvale::bench::StillHero>);
     const double beforeLevel = StatusMiB("VmRSS");
 
     int mostMonsters = 0;
