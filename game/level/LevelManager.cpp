@@ -180,7 +180,9 @@ engine::Routine LevelManager::GameOverSequence() {
 }
 
 void LevelManager::OnCreatureDeath(CreatureController& creature) {
-    if (creature.serializable.id == CreatureId::PLAYER) {
+    // The score was saved at the hero's death and is what the game-over dialog shows: kills in the
+    // round's last second must not raise it.
+    if (creature.serializable.id == CreatureId::PLAYER || gameOver) {
         return;
     }
     score += creature.props.bounty;

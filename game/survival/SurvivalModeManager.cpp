@@ -90,7 +90,7 @@ engine::Routine SurvivalModeManager::StartNextWaveRoutine() {
         AudioSourceExtension::PlaySound(*sounds->nextWaveAudioSource);
     }
     LevelManager* level = levelManager.get();
-    if (level != nullptr) {
+    if (level != nullptr && !level->gameOver) {
         level->score += currentWave * WAVE_BONUS_PER_WAVE;
     }
     currentWave = currentWave == 0 ? InitialWave() : currentWave + 1;
