@@ -35,8 +35,6 @@ constexpr float kThumbReach = 0.35f;
 // Now and then a round is paused, as a phone call would.
 constexpr float kPauseChance = 0.25f;
 constexpr double kReadPauseSeconds = 1.0;
-// Score comes every few seconds in play; a minute without any is a stand-off.
-constexpr double kStaleSeconds = 60.0;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
 
@@ -303,11 +301,11 @@ void RoundPlayer::ReadScore(ScreenView& screen, double now) {
 }
 
 bool RoundPlayer::Stale(double now) const {
-    return now - scoreChangedAt_ > kStaleSeconds;
+    return now - scoreChangedAt_ > STALE_SECONDS;
 }
 
 bool RoundPlayer::GaveUp(double now) const {
-    return now - scoreChangedAt_ > 2.0 * kStaleSeconds;
+    return now - scoreChangedAt_ > GIVE_UP_SECONDS;
 }
 
 RoundResult RoundPlayer::Result(ScreenView& screen) {

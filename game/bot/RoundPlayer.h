@@ -28,6 +28,11 @@ struct RoundResult {
 // A stand-off where nothing scores for minutes it ends through the pause dialog's QUIT.
 class RoundPlayer {
 public:
+    // Score comes every few seconds in play; a minute without any is a stand-off, and after two the
+    // bot quits the round.
+    static constexpr double STALE_SECONDS = 60.0;
+    static constexpr double GIVE_UP_SECONDS = 2.0 * STALE_SECONDS;
+
     RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
 
     void Begin(double now);
