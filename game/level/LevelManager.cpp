@@ -268,6 +268,16 @@ void LevelManager::UpdatePathfindingGrid() {
             blockedCells[static_cast<size_t>(x)][static_cast<size_t>(y)] = true;
         }
     }
+    // Row 0 and column 0 are never a search's start or goal: a path that led a monster through them
+    // would leave it where it gets no further answer, pushing at whatever stands one cell inward.
+    for (size_t x = 0; x < blockedCells.size(); ++x) {
+        std::vector<bool>& column = blockedCells[x];
+        if (x == 0) {
+            std::fill(column.begin(), column.end(), true);
+        } else if (!column.empty()) {
+            column[0] = true;
+        }
+    }
     pathfindingGrid = std::make_shared<const Grid>(blockedCells);
 }
 
