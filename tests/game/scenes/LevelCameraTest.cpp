@@ -77,7 +77,9 @@ TEST_F(LevelCamera, OnALevelSmallerThanTheViewTheUpperBoundWins) {
         int height;
         Vec2 hero;
         Vec2 destination;
-    } cases[] = {{12, 28, {2, 14}, {3, 14}}, {12, 28, {11, 14}, {3, 14}}, {28, 8, {14, 1}, {14, 2}},
+    } cases[] = {{12, 28, {2, 14}, {3, 14}},
+                 {12, 28, {11, 14}, {3, 14}},
+                 {28, 8, {14, 1}, {14, 2}},
                  {28, 8, {14, 7}, {14, 2}}};
     for (const auto& c : cases) {
         LevelManager::Get()->width = c.width;
