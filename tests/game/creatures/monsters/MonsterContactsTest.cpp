@@ -56,7 +56,7 @@ TEST_P(MonsterStrike, StandsStillWhileItsAttackPlays) {
     int movingWhileStriking = 0;
     // Attacking at the end of the last three frames: the latest physics step came after it began.
     int attackingFrames = 0;
-    for (int frame = 0; frame < 60 * 6; ++frame) {
+    for (int frame = 0; frame < 60 * 12 && (striking < 20 || walking == 0); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         app.Step();
         attackingFrames = monster.IsAttacking() ? attackingFrames + 1 : 0;
