@@ -3,17 +3,20 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/CreatureId.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/level/ControlButtons.h"
 #include "game/ui/level/DynamicJoystick.h"
 #include "game/ui/level/LevelControl.h"
 #include "game/ui/level/ProgressSliders.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace quorvale {
@@ -192,6 +195,112 @@ TEST_F(LevelControls, AnItemButtonPopsOnARealChangeOnly) {
     EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "2x");
     EXPECT_EQ(group->alpha(), 1.0f);
 }
+
+TEST_F(LevelControls, AnItemCountGoingDownPopsOnce) {
+    Open();
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step(30);
+    engine::GameObject* count = &Find("BombButton")->GetComponentInChildren<engine::Text>()->gameObject();
+    auto* pop = count->GetComponent<PopUpAnimation>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_FALSE(pop->animating);
+    const Vec2 button = ButtonCentre("BombButton");
+    Finger(InputEvent::Type::TouchDown, 6, button);
+    Finger(InputEvent::Type::TouchUp, 6, button);
+    int pops = pop->animating ? 1 : 0;
+    bool was = pop->animating;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        pops += pop->animating && !was ? 1 : 0;
+        was = pop->animating;
+    }
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "1x");
+    EXPECT_EQ(pops, 1);
+    EXPECT_FALSE(pop->animating) << "and settles";
+}
+
+TEST_F(LevelControls, TheKnobAndTheWeaponButtonBrightenOnlyWhileHeldAndReady) {
+    Open();
+    auto* knob = Find("JoystickKnob")->GetComponent<engine::UiGroup>();
+    auto* weapon = Find("PrimaryWeaponButton")->GetComponent<engine::UiGroup>();
+    const Vec2 button = ButtonCentre("PrimaryWeaponButton");
+    const struct {
+        const char* name;
+        InputEvent::Type type;
+        int64_t finger;
+        Vec2 at;
+        float knob;
+        float weapon;
+    } steps[] = {
+        {"the stick held", InputEvent::Type::TouchDown, 1, kField, 1.0f, 0.6f},
+        {"the stick let go", InputEvent::Type::TouchUp, 1, kField, 0.6f, 0.6f},
+        {"the weapon held while ready", InputEvent::Type::TouchDown, 2, button, 0.6f, 1.0f},
+        {"the weapon let go: it strikes", InputEvent::Type::TouchUp, 2, button, 0.6f, 0.6f},
+        {"the weapon held while it cools down", InputEvent::Type::TouchDown, 3, button, 0.6f, 0.6f},
+    };
+    Step();
+    EXPECT_FLOAT_EQ(knob->alpha(), 0.6f);
+    EXPECT_FLOAT_EQ(weapon->alpha(), 0.6f);
+    for (const auto& step : steps) {
+        Finger(step.type, step.finger, step.at);
+        Step();
+        EXPECT_FLOAT_EQ(knob->alpha(), step.knob) << step.name;
+        EXPECT_FLOAT_EQ(weapon->alpha(), step.weapon) << step.name;
+    }
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+}
+
+TEST_F(LevelControls, TheSupermodeButtonPulsesThroughSupermodeAndThenRests) {
+    Open();
+    Hero().props.immortal = true;
+    Hero().state.canUseSupermode = true;
+    engine::RectTransform& button = Rect("SupermodeButton");
+    const Vec2 at = ButtonCentre("SupermodeButton");
+    Finger(InputEvent::Type::TouchDown, 8, at);
+    Finger(InputEvent::Type::TouchUp, 8, at);
+    ASSERT_TRUE(Hero().state.supermode);
+    bool pulsed = false;
+    for (int frame = 0; frame < 60 * 11 && Hero().state.supermode; ++frame) {
+        Step();
+        pulsed = pulsed || button.localScale() != SupermodeButtonController::RESTING_SCALE;
+    }
+    ASSERT_FALSE(Hero().state.supermode);
+    EXPECT_TRUE(pulsed);
+    Step();
+    EXPECT_EQ(button.localScale(), SupermodeButtonController::RESTING_SCALE);
+}
+
+// The stick measured in canvas units, whatever the screen's rows.
+class JoystickOnScreens : public LevelSceneFixture, public ::testing::WithParamInterface<Vec2> {
+protected:
+    JoystickOnScreens() : LevelSceneFixture(GetParam()) {}
+};
+
+TEST_P(JoystickOnScreens, TheRangeIsAHundredCanvasUnits) {
+    OpenLevel();
+    DynamicJoystick* joystick = DynamicJoystick::Get();
+    ASSERT_NE(joystick, nullptr);
+    const float scale = joystick->gameObject().GetComponentInParent<engine::Canvas>()->scaleFactor();
+    EXPECT_FLOAT_EQ(scale, GetParam().y / 1080.0f);
+    auto* tapArea = Find("TapArea")->GetComponent<engine::RectTransform>();
+    const Vec2 field = GetParam() * 0.45f;
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 1, field));
+    Step();
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchMove, 1, field + Vec2{50.0f * scale, 0}));
+    Step();
+    EXPECT_NEAR(joystick->input.x, 0.5f, 1e-4f);
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchMove, 1, field + Vec2{250.0f * scale, 0}));
+    Step();
+    EXPECT_NEAR(joystick->input.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(tapArea->position().x, field.x + 150.0f * scale, 1e-2f) << "the base follows the finger";
+    EXPECT_NEAR(Find("JoystickKnob")->GetComponent<engine::RectTransform>()->anchoredPosition().x, 100.0f,
+                1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JoystickOnScreens, ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.y)) + "Rows";
+                         });
 
 // The desktop's keys press the same on-screen controls through virtual fingers.
 class DesktopKeys : public LevelControls {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -143,28 +141,17 @@ TEST(NumberCulture, GroupsThousandsAsEachLanguageWritesThem) {
     }
 }
 
-// The format is fixed once per process, so each case runs in a process of its own, started afresh.
-int FormatThenSwitchLanguage(const char* first, const char* second, const char* expected) {
-    engine::LaunchOptions::Current().language = first;
-    const bool fixedBefore = Loc::setCurrentCulture();
-    const std::string atFirst = Loc::FormatNumber(1234567, 0);
-    engine::LaunchOptions::Current().language = second;
-    const std::string afterSwitch = Loc::FormatNumber(1234567, 0);
-    const std::string yes = Loc::Get("generic_yes");
-    const std::string expectedYes = std::string(second) == "de" ? "JA" : "YES";
-    std::fprintf(stderr, "first %s, after the switch %s, yes %s\n", atFirst.c_str(), afterSwitch.c_str(),
-                 yes.c_str());
-    const bool ok = !fixedBefore && Loc::setCurrentCulture() && atFirst == expected &&
-                    afterSwitch == expected && yes == expectedYes;
-    return ok ? 0 : 1;
-}
-
-TEST(LocFormatNumber, TheLanguageOfTheFirstCallFixesTheFormat) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(FormatThenSwitchLanguage("de", "en", "1.234.567")), ::testing::ExitedWithCode(0),
-                "");
-    EXPECT_EXIT(std::exit(FormatThenSwitchLanguage("en", "de", "1,234,567")), ::testing::ExitedWithCode(0),
-                "");
+TEST_F(LocLookup, NumbersFollowTheLanguageInForceAtEachCall) {
+    struct Case {
+        const char* language;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"de", "1.234.567"}, {"en", "1,234,567"}, {"de_AT", "1.234.567"}, {"fr", "1,234,567"}};
+    for (const Case& c : cases) {
+        SpeakAs(c.language);
+        EXPECT_EQ(Loc::FormatNumber(1234567, 0), c.number) << c.language;
+    }
 }
 
 } // namespace
