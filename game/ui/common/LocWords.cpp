@@ -35,11 +35,12 @@ const Loc::Words& Loc::WORDS() {
             {"shop_button_back", {"BACK", "ZURÜCK"}},
             {"shop_text_success", {"SUCCESS", "ERFOLG"}},
             {"shop_text_success_message",
-             {"Congratulation\n,you have just received {0} coins!",
+             {"Congratulations,\nyou have just received {0} coins!",
               "Herzlichen Glückwunsch,\ndu hast {0} Coins erhalten!"}},
             {"menu_text_welcome", {"Welcome", "Willkommen"}},
             {"menu_text_welcome_message",
-             {"This game is still in development, so there will be a lot of updates in near future.\n\nHave "
+             {"This game is still in development, so there will be a lot of updates in the near "
+              "future.\n\nHave "
               "fun!",
               "Dieses Spiel ist noch in der Beta, deshalb wird es in nächster Zeit noch viele Updates "
               "geben.\n\nÜberraschung: weil du eine der ersten Personen bist, die Quorvale spielen, erhältst "
@@ -106,7 +107,7 @@ const Loc::Words& Loc::WORDS() {
             {"menu_text_upgrade_attack_recoil_intensity", {"RECOIL", "RÜCKSTOSS"}},
             {"menu_text_upgrade_attack_recoil_intensity_short", {"REC.", "RÜCKST."}},
             {"menu_text_upgrade_description_max_health",
-             {"More healh helps you to survive longer and achieve a higher score",
+             {"More health helps you to survive longer and achieve a higher score",
               "Mehr Leben helfen dir dabei länger zu überleben und einen höheren Score zu erreichen."}},
             {"menu_text_upgrade_description_attack_damage",
              {"The more strength you got, the more damage you cause on monsters.",

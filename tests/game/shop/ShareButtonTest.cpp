@@ -46,7 +46,7 @@ TEST_F(ShareButtonTest, ASecondTapWithinTheWaitOpensNoSecondSheetAndPaysOnce) {
     EXPECT_EQ(UserData::Get().coins, 1500);
     EXPECT_EQ(CoinsText(), "1,500");
     ASSERT_NE(OpenDialog(), nullptr);
-    EXPECT_EQ(DialogMessage(), "Congratulation\n,you have just received 1,000 coins!");
+    EXPECT_EQ(DialogMessage(), "Congratulations,\nyou have just received 1,000 coins!");
     EXPECT_FALSE(Shown("ShareCard"));
     StepSeconds(ShareButton::REWARD_DELAY_SECONDS);
     EXPECT_EQ(UserData::Get().coins, 1500);

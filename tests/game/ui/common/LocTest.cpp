@@ -49,7 +49,8 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
     };
     const Case cases[] = {
         {"menu_text_welcome_message",
-         "This game is still in development, so there will be a lot of updates in near future.\n\nHave fun!",
+         "This game is still in development, so there will be a lot of updates in the near future.\n\nHave "
+         "fun!",
          "Dieses Spiel ist noch in der Beta, deshalb wird es in nächster Zeit noch viele Updates geben.\n\n"
          "Überraschung: weil du eine der ersten Personen bist, die Quorvale spielen, erhältst du den "
          "exklusiven "
@@ -57,7 +58,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         {"shop_text_share_message",
          "Do you already know the new survival game called Quorvale?\nDownload here: {0}",
          "Kennst du schon das neue Survival-Spiel \"Quorvale\" ?\nHier herunterladen: {0}"},
-        {"shop_text_success_message", "Congratulation\n,you have just received {0} coins!",
+        {"shop_text_success_message", "Congratulations,\nyou have just received {0} coins!",
          "Herzlichen Glückwunsch,\ndu hast {0} Coins erhalten!"},
         {"menu_text_not_enough_coins", "Unlock cost: {0} coins\nYou need {1} more coins",
          "Kosten zum Entsperren: {0} Coins\nDu brauchst {1} Coins mehr"},
@@ -70,7 +71,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         {"shop_text_coins", "COINS", "MÜNZEN"},
         {"level_text_coins", "COINS", "COINS"},
         {"menu_text_upgrade_description_max_health",
-         "More healh helps you to survive longer and achieve a higher score",
+         "More health helps you to survive longer and achieve a higher score",
          "Mehr Leben helfen dir dabei länger zu überleben und einen höheren Score zu erreichen."},
         {"menu_text_hero_description_shadow",
          "Using the throwing stars of this ninja, you will hit monsters over long distances.",
