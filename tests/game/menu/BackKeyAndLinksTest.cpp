@@ -74,7 +74,8 @@ TEST_F(MenuBackKey, ALinkNoProgramOpensIsShownAndCopied) {
     ASSERT_TRUE(Shown("OkayDialog")) << "the message lies over the settings";
     OkayDialogController& message = *MenuDialogsController::Get()->okayDialog.get();
     const std::string text = message.messageText.get()->text();
-    EXPECT_NE(text.find(AppSettings::kImprintUrl), std::string::npos) << text;
+    EXPECT_EQ(text,
+              "No program could open the link.\nIt is on your clipboard:\nquorvale.example.org/imprint");
     EXPECT_EQ(copied, std::vector<std::string>{AppSettings::kImprintUrl});
     Escape();
     EXPECT_FALSE(Shown("OkayDialog"));

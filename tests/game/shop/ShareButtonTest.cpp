@@ -59,7 +59,7 @@ TEST_F(ShareButtonTest, WithoutAMailProgramTheLinkIsShownAndTheInvitationWaitsOn
     Tap("ShareButton");
     ASSERT_NE(OpenDialog(), nullptr);
     EXPECT_EQ(DialogMessage(), "No mail program could be opened.\nThe invitation is on your clipboard:\n"
-                               "https://quorvale.example.org/get");
+                               "quorvale.example.org/get");
     ASSERT_EQ(shell_.clipboard.size(), 1u);
     EXPECT_NE(shell_.clipboard[0].find("https://quorvale.example.org/get"), std::string::npos);
 }
