@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/CreatureId.h"
@@ -16,8 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvale {
 namespace {
@@ -123,14 +128,100 @@ TEST_F(LevelControls, OneThumbSteersWhileTheOtherAttacks) {
     EXPECT_LT(joystick_->HorizontalNormalized(), -0.99f);
 }
 
-TEST_F(LevelControls, AFingerThatSlidesOffTheWeaponButtonDoesNotAttack) {
+TEST_F(LevelControls, APressSwingsInItsFrameAndAFingerSlidingOffLeavesTheStickAlone) {
     Open();
     const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
     Finger(InputEvent::Type::TouchDown, 4, weapon);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.9f) << "the swing starts in the frame of the press";
     Finger(InputEvent::Type::TouchMove, 4, weapon + Vec2{-400, 0});
     Finger(InputEvent::Type::TouchUp, 4, weapon + Vec2{-400, 0});
-    EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f);
     EXPECT_FALSE(joystick_->touchDown());
+}
+
+// Holds the weapon for two seconds and counts the swings, watching the cooldown bar on the way.
+struct HoldResult {
+    int swings = 0;
+    int longestWaitFrames = 0;
+    int framesBarShown = 0;
+    bool barMatchedCooldown = true;
+};
+
+class WeaponHold : public LevelControls {
+protected:
+    HoldResult HoldFor(int frames, const std::function<void()>& press, const std::function<void()>& release) {
+        engine::GameObject* bar = Find("PrimaryWeaponCooldownSlider");
+        auto* group = bar->GetComponent<engine::UiGroup>();
+        auto* slider = bar->GetComponentInChildren<engine::Slider>();
+        HoldResult result;
+        // The bar may show the cooldown of the frame before: the routine runs after the bar.
+        const float oneFrame = 1.0f / (60.0f * Hero().state.attackCooldownInSeconds);
+        float previous = 0.0f;
+        int sinceReady = 0;
+        press();
+        for (int frame = 0; frame < frames; ++frame) {
+            const float progress = Hero().state.attackCooldownProgress;
+            if (progress > previous + 0.5f) {
+                ++result.swings;
+            }
+            sinceReady = progress == 0.0f ? sinceReady + 1 : 0;
+            result.longestWaitFrames = std::max(result.longestWaitFrames, sinceReady);
+            if (group->alpha() == 1.0f) {
+                ++result.framesBarShown;
+                result.barMatchedCooldown &=
+                    std::abs(slider->value() - (1.0f - progress)) <= oneFrame + 1e-4f;
+            }
+            previous = progress;
+            Step();
+        }
+        release();
+        return result;
+    }
+};
+
+TEST_F(WeaponHold, AHeldFingerOrKeySwingsAsOftenAsTheCooldownAllows) {
+    Open();
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    const float cooldown = Hero().state.attackCooldownInSeconds;
+    const int frames = 120;
+    const int most = static_cast<int>(2.0f / cooldown) + 1;
+    const std::vector<std::pair<const char*, std::pair<std::function<void()>, std::function<void()>>>> holds =
+        {
+            {"finger",
+             {[&] { engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 7, weapon)); },
+              [&] { Finger(InputEvent::Type::TouchUp, 7, weapon); }}},
+            {"Space",
+             {[] { engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Space)); },
+              [&] {
+                  engine::Input::Inject(InputEvent::KeyUpEvent(engine::Key::Space));
+                  Step();
+              }}},
+        };
+    for (const auto& [name, hold] : holds) {
+        Step(60);
+        const HoldResult result = HoldFor(frames, hold.first, hold.second);
+        EXPECT_GE(result.swings, most - 1) << name << ", cooldown " << cooldown << " s";
+        EXPECT_LE(result.swings, most) << name;
+        EXPECT_LE(result.longestWaitFrames, 2)
+            << name << ": the next swing comes as soon as the weapon is ready";
+        EXPECT_GT(result.framesBarShown, frames / 2) << name;
+        EXPECT_TRUE(result.barMatchedCooldown) << name;
+        Step(60);
+        EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f) << name << ": a lifted finger swings no more";
+    }
+}
+
+TEST_F(WeaponHold, AFingerHeldThroughThePauseSwingsOnlyAfterContinuing) {
+    Open();
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    Step(60);
+    LevelManager::Get()->PauseGame();
+    Finger(InputEvent::Type::TouchDown, 8, weapon);
+    Step(5);
+    EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f);
+    LevelManager::Get()->ContinueGame();
+    Step();
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+    Finger(InputEvent::Type::TouchUp, 8, weapon);
 }
 
 TEST_F(LevelControls, LeftHandedPlayMirrorsTheButtonsAndTheStick) {

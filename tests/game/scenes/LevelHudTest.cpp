@@ -200,6 +200,8 @@ TEST_F(LevelHud, KeysAndThePadStartPauseAndContinueThroughTheButtons) {
     EXPECT_FALSE(level->gamePaused);
     Press(engine::Key::GamepadStart);
     EXPECT_TRUE(Paused());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(level->gamePaused) << "Escape leaves the pause dialog too";
 }
 
 TEST_F(LevelHud, WithoutUiInThePresetTheInterfaceIsInvisibleButWorks) {
