@@ -310,7 +310,7 @@ TEST_F(LevelControls, AnItemCountGoingDownPopsOnce) {
     EXPECT_FALSE(pop->animating) << "and settles";
 }
 
-TEST_F(LevelControls, TheKnobAndTheWeaponButtonBrightenOnlyWhileHeldAndReady) {
+TEST_F(LevelControls, TheKnobBrightensWhileHeldAndTheWeaponButtonOnlyWhileHeldAndReady) {
     Open();
     auto* knob = Find("JoystickKnob")->GetComponent<engine::UiGroup>();
     auto* weapon = Find("PrimaryWeaponButton")->GetComponent<engine::UiGroup>();
@@ -325,8 +325,9 @@ TEST_F(LevelControls, TheKnobAndTheWeaponButtonBrightenOnlyWhileHeldAndReady) {
     } steps[] = {
         {"the stick held", InputEvent::Type::TouchDown, 1, kField, 1.0f, 0.6f},
         {"the stick let go", InputEvent::Type::TouchUp, 1, kField, 0.6f, 0.6f},
-        {"the weapon held while ready", InputEvent::Type::TouchDown, 2, button, 0.6f, 1.0f},
-        {"the weapon let go: it strikes", InputEvent::Type::TouchUp, 2, button, 0.6f, 0.6f},
+        // Pressed while ready, it strikes at once, so it is dim again within the frame.
+        {"the weapon pressed while ready", InputEvent::Type::TouchDown, 2, button, 0.6f, 0.6f},
+        {"the weapon let go", InputEvent::Type::TouchUp, 2, button, 0.6f, 0.6f},
         {"the weapon held while it cools down", InputEvent::Type::TouchDown, 3, button, 0.6f, 0.6f},
     };
     Step();
