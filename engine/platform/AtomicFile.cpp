@@ -61,16 +61,17 @@ void FlushDirectory(const std::filesystem::path& directory) {
 
 #ifdef __EMSCRIPTEN__
 // In a browser the files live in memory: the page stores the replaced ones before this returns.
-void StoreInBrowser(const std::filesystem::path& path, bool withBackup) {
+void StoreInBrowser(const std::filesystem::path& path, const std::filesystem::path& oldFileWent) {
     const std::string file = std::filesystem::absolute(path).string();
-    const std::string backup = withBackup ? AtomicFile::BackupPath(file).string() : std::string();
+    const std::string old =
+        oldFileWent.empty() ? std::string() : std::filesystem::absolute(oldFileWent).string();
     MAIN_THREAD_EM_ASM(
         {
             if (Module.quorvaleFilesChanged) {
                 Module.quorvaleFilesChanged($1 ? [ UTF8ToString($1), UTF8ToString($0) ] : [UTF8ToString($0)]);
             }
         },
-        file.c_str(), withBackup ? backup.c_str() : nullptr);
+        file.c_str(), old.empty() ? nullptr : old.c_str());
 }
 #endif
 
@@ -86,14 +87,19 @@ std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) 
 
 bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
                          std::string& error) {
+    return ReplaceKeepingOld(path, contents, keepBackup ? BackupPath(path) : std::filesystem::path(), error);
+}
+
+bool AtomicFile::ReplaceKeepingOld(const std::filesystem::path& path, const std::string& contents,
+                                   const std::filesystem::path& oldFileGoesTo, std::string& error) {
     const std::filesystem::path temporary = TemporaryPath(path);
     if (!WriteAndFlush(temporary, contents, error)) {
         ::unlink(temporary.c_str());
         return false;
     }
-    // Between these two renames only the backup exists, and it holds the old contents.
-    if (keepBackup && ::rename(path.c_str(), BackupPath(path).c_str()) != 0 && errno != ENOENT) {
-        error = Reason("cannot keep the backup of", path);
+    // Between these two renames only the old file's new name exists, and it holds the old contents.
+    if (!oldFileGoesTo.empty() && ::rename(path.c_str(), oldFileGoesTo.c_str()) != 0 && errno != ENOENT) {
+        error = Reason("cannot keep the old contents of", path);
         ::unlink(temporary.c_str());
         return false;
     }
@@ -104,7 +110,7 @@ bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& c
     }
     FlushDirectory(path.parent_path());
 #ifdef __EMSCRIPTEN__
-    StoreInBrowser(path, keepBackup);
+    StoreInBrowser(path, oldFileGoesTo);
 #endif
     return true;
 }

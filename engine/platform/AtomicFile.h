@@ -20,6 +20,10 @@ public:
     // temporary file is gone.
     static bool Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
                         std::string& error);
+    // The same, with the current file, when there is one, moved to `oldFileGoesTo` instead of being
+    // replaced: at every moment the old contents are under one of the two names.
+    static bool ReplaceKeepingOld(const std::filesystem::path& path, const std::string& contents,
+                                  const std::filesystem::path& oldFileGoesTo, std::string& error);
     // The whole file, or nothing when it does not exist, cannot be read or exceeds maxBytes. When
     // the file is there but cannot be used, `problem` (if given) says why; else it is left empty.
     static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
