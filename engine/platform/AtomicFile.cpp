@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/WholeFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -12,52 +14,6 @@
 
 namespace engine {
 namespace {
-
-std::string Reason(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAndFlush(const std::filesystem::path& path, const std::string& contents, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = Reason("cannot create", path);
-        return false;
-    }
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
-        error = Reason("cannot write", path);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = Reason("cannot write", path);
-        return false;
-    }
-    return true;
-}
-
-// Makes the renames themselves survive a power cut.
-void FlushDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 #ifdef __EMSCRIPTEN__
 // In a browser the files live in memory: the page stores the replaced ones before this returns.
@@ -78,7 +34,7 @@ void StoreInBrowser(const std::filesystem::path& path, const std::filesystem::pa
 } // namespace
 
 std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
-    return path.string() + ".tmp";
+    return WholeFile::TemporaryPath(path);
 }
 
 std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) {
@@ -86,29 +42,17 @@ std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) 
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
-                         std::string& error) {
-    return ReplaceKeepingOld(path, contents, keepBackup ? BackupPath(path) : std::filesystem::path(), error);
+                         std::string& error, int permissions) {
+    return ReplaceKeepingOld(path, contents, keepBackup ? BackupPath(path) : std::filesystem::path(), error,
+                             permissions);
 }
 
 bool AtomicFile::ReplaceKeepingOld(const std::filesystem::path& path, const std::string& contents,
-                                   const std::filesystem::path& oldFileGoesTo, std::string& error) {
-    const std::filesystem::path temporary = TemporaryPath(path);
-    if (!WriteAndFlush(temporary, contents, error)) {
-        ::unlink(temporary.c_str());
+                                   const std::filesystem::path& oldFileGoesTo, std::string& error,
+                                   int permissions) {
+    if (!WholeFile::Replace(path, contents, oldFileGoesTo, permissions, error)) {
         return false;
     }
-    // Between these two renames only the old file's new name exists, and it holds the old contents.
-    if (!oldFileGoesTo.empty() && ::rename(path.c_str(), oldFileGoesTo.c_str()) != 0 && errno != ENOENT) {
-        error = Reason("cannot keep the old contents of", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    FlushDirectory(path.parent_path());
 #ifdef __EMSCRIPTEN__
     StoreInBrowser(path, oldFileGoesTo);
 #endif
