@@ -331,7 +331,12 @@ int Run(quorvale::CommandLine cl) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto cl = quorvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    bool showUsage = true;
+    auto cl = quorvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, &showUsage);
+    if (!cl && !showUsage) {
+        std::fprintf(stderr, "quorvale: %s\n", error.c_str());
+        return kExitUsage;
+    }
     if (!cl) {
         return UsageError(error);
     }
