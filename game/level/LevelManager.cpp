@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quorvale {
@@ -183,12 +184,17 @@ void LevelManager::OnCreatureDeath(CreatureController& creature) {
     if (creature.serializable.id == CreatureId::PLAYER) {
         return;
     }
-    score += creature.props.bounty;
+    AddScore(creature.props.bounty);
     const std::optional<int> monstersInThisWave = MonstersInThisWave();
     CreatureController* hero = player.get();
     if (monstersInThisWave && hero != nullptr && IsMonster(creature)) {
         ChargeSupermode(hero->state, creature.props.monsterDifficultyLevel, *monstersInThisWave);
     }
+}
+
+void LevelManager::AddScore(long long points) {
+    score = static_cast<int>(std::clamp<long long>(score + points, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 void LevelManager::ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave) {

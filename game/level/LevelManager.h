@@ -98,6 +98,8 @@ public:
     // Called once, by the hero's death.
     void OnGameOver();
     void OnCreatureDeath(CreatureController& creature);
+    // Points stop at the largest score instead of wrapping, in a round that never ends.
+    void AddScore(long long points);
 
     TileController* AddTile(const SerializableTile& tile);
     void DeleteTile(int x, int y);
