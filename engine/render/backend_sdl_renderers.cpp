@@ -111,9 +111,13 @@ void SdlSoftwareRenderer::DestroySurface() {
 }
 
 void SdlSoftwareRenderer::Render(Scene& scene, Vec2 screenSize) {
-    int w = static_cast<int>(std::lround(screenSize.x));
-    int h = static_cast<int>(std::lround(screenSize.y));
-    if (w > 0 && h > 0 && (w != surface_->w || h != surface_->h)) {
+    // A replayed recording may ask for any size; the image follows only one it can hold.
+    constexpr float kLargestSide = 8192.0f;
+    const bool usable = screenSize.x >= 1.0f && screenSize.x <= kLargestSide && screenSize.y >= 1.0f &&
+                        screenSize.y <= kLargestSide;
+    const int w = usable ? static_cast<int>(std::lround(screenSize.x)) : surface_->w;
+    const int h = usable ? static_cast<int>(std::lround(screenSize.y)) : surface_->h;
+    if (w != surface_->w || h != surface_->h) {
         Create(w, h);
     }
     RenderWorld::Build(scene, {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}, list_);
