@@ -70,7 +70,12 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
             std::fflush(summaries_);
         }
     } else if (scene_ == "Level") {
-        if (const std::optional<RoundResult> result = round_.Frame(screen, now)) {
+        const std::optional<RoundResult> result = round_.Frame(screen, now);
+        if (const std::optional<std::string> notice = round_.TakeNotice()) {
+            std::fprintf(summaries_, "bot notice in round %d: %s\n", rounds_ + 1, notice->c_str());
+            std::fflush(summaries_);
+        }
+        if (result) {
             ++rounds_;
             std::fprintf(summaries_, "%s\n",
                          RoundSummaryLine(rounds_, menu_.hero(), menu_.map(), *result).c_str());

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quorvale {
@@ -180,17 +181,25 @@ engine::Routine LevelManager::GameOverSequence() {
 }
 
 void LevelManager::OnCreatureDeath(CreatureController& creature) {
-    // The score was saved at the hero's death and is what the game-over dialog shows: kills in the
-    // round's last second must not raise it.
-    if (creature.serializable.id == CreatureId::PLAYER || gameOver) {
+    if (creature.serializable.id == CreatureId::PLAYER) {
         return;
     }
-    score += creature.props.bounty;
+    AddScore(creature.props.bounty);
     const std::optional<int> monstersInThisWave = MonstersInThisWave();
     CreatureController* hero = player.get();
     if (monstersInThisWave && hero != nullptr && IsMonster(creature)) {
         ChargeSupermode(hero->state, creature.props.monsterDifficultyLevel, *monstersInThisWave);
     }
+}
+
+void LevelManager::AddScore(long long points) {
+    // The score was saved at the hero's death and is what the game-over dialog shows: kills and
+    // bonuses in the round's last second must not raise it.
+    if (gameOver) {
+        return;
+    }
+    score = static_cast<int>(std::clamp<long long>(score + points, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 void LevelManager::ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave) {

@@ -90,8 +90,8 @@ engine::Routine SurvivalModeManager::StartNextWaveRoutine() {
         AudioSourceExtension::PlaySound(*sounds->nextWaveAudioSource);
     }
     LevelManager* level = levelManager.get();
-    if (level != nullptr && !level->gameOver) {
-        level->score += currentWave * WAVE_BONUS_PER_WAVE;
+    if (level != nullptr) {
+        level->AddScore(static_cast<long long>(currentWave) * WAVE_BONUS_PER_WAVE);
     }
     currentWave = currentWave == 0 ? InitialWave() : currentWave + 1;
     if (level != nullptr) {
