@@ -44,7 +44,6 @@ constexpr float kInset = 40.0f;
 constexpr float kWallTile = 32 * kTexel;
 constexpr Vec2 kAwningTile{32 * kTexel, 16 * kTexel};
 constexpr float kCounterHeight = 150.0f;
-constexpr Vec2 kDialogSize{1180.0f, 760.0f};
 // Wide and tall enough for every screen the canvas allows.
 constexpr Vec2 kLargestCanvas{2560.0f, 1080.0f};
 // More than any unsafe edge, in the safe area's units; whole stripes, so that they keep their
