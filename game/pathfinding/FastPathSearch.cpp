@@ -86,6 +86,7 @@ FastPathSearch::OpenEntry FastPathSearch::PopBest() {
 
 std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid& grid, Vec2 start,
                                                                       Vec2 finish) {
+    expanded_ = 0;
     if (!Inside(grid, start) || !Inside(grid, finish)) {
         return std::nullopt;
     }
@@ -122,6 +123,7 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
             continue;
         }
         currentState.closedInSearch = search_;
+        ++expanded_;
         if (current.cell == endCell) {
             return Retrace(grid, startCell, endCell);
         }

@@ -19,6 +19,8 @@ namespace quorvale {
 class FastPathSearch {
 public:
     std::optional<std::vector<const Node*>> CalculatePath(const Grid& grid, Vec2 start, Vec2 finish);
+    // The nodes the last search closed, for measuring it.
+    int expandedNodes() const { return expanded_; }
 
 private:
     struct CellState {
@@ -63,6 +65,7 @@ private:
     std::vector<uint64_t> bucketMasks_;
     std::array<int, COST_SLOTS> slotCounts_{};
     int openCount_ = 0;
+    int expanded_ = 0;
     int lowestFCost_ = 0;
 };
 
