@@ -81,6 +81,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.ApplyMass();
+    rb.ApplyContinuousCollision();
     rb.previousPosition_ = rb.currentPosition_ = rb.shownPosition_ = position;
     rb.previousAngle_ = rb.currentAngle_ = def.angle;
     rb.shownRotation_ = degrees;
