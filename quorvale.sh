@@ -24,6 +24,9 @@ usage: ./quorvale.sh COMMAND [ARGS...]
                      headless for HOURS of game time (2); fails on a sanitizer report, a bot
                      error or objects or memory growing from round to round
   screenshot FILE    build release and write a headless screenshot of the start scene
+  stall-check [SEEDS]
+                     build release and play the long survival round for each seed (1-16, or
+                     e.g. 1-64 or 3,7,11); fails when a wave makes no progress for 60 s
   replays            build release and replay every committed recording against its state hash
   record-replays [NAME...]
                      build release and record the committed replays anew (all, or those NAMEd in
@@ -215,6 +218,13 @@ bench)
         echo "== $(basename "$b")"
         "$b" --benchmark_filter="${1:-.}"
     done
+    ;;
+stall-check)
+    ensure_packages
+    build release --target stall_check
+    seeds=$(tools/seed_list.sh "${1:-1-16}")
+    # One process per seed, as many at once as there are cores; every seed runs even after a stall.
+    printf '%s\n' $seeds | xargs -P "$(nproc)" -n 1 build/release/tests/stall/stall_check
     ;;
 replays)
     ensure_packages

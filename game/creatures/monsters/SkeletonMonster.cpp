@@ -66,10 +66,15 @@ void SkeletonMonster::OnCollisionStay(const engine::Collision2D& collision) {
 
 void SkeletonMonster::OnContact(const engine::Collision2D& collision) {
     CreatureController* creature = OtherCreature(collision);
-    if (creature != nullptr && creature->serializable.id == CreatureId::DESTROYABLE_STONE && CanShoot()) {
-        Shoot(lastMovingDirection);
-        ProcessCollisionForPathfinding(*creature);
+    if (creature == nullptr) {
+        return;
     }
+    if (creature->serializable.id == CreatureId::DESTROYABLE_STONE && CanShoot()) {
+        Shoot(lastMovingDirection);
+    }
+    // Every contact, as a zombie's: a skeleton that never gave way pushed head on against a monster
+    // coming the other way for good and held its wave back.
+    ProcessCollisionForPathfinding(*creature);
 }
 
 void SkeletonMonster::Shoot(Direction projectileDirection) {

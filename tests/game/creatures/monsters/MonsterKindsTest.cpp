@@ -179,6 +179,31 @@ TEST_F(SkeletonShooting, FiresAtTheHeroOnItsRowAgainAfterItsCooldown) {
     ASSERT_TRUE(StepUntilAnswered([&] { return collect() && seen.size() >= 2; }, 120));
 }
 
+// A skeleton and a zombie walking head on along one row, through real contacts: had the skeleton
+// pressed on, the two stood pushing for good.
+TEST_F(MonsterFixture, ASkeletonMeetingAMonsterHeadOnGivesWay) {
+    StartWithoutWaves();
+    PlaceHero({20.0f, 20.0f});
+    auto& skeleton = Add<SkeletonMonster>(CreatureId::SKELETON_MONSTER, {5.0f, 5.0f});
+    auto& zombie = Add<ZombieMonster>(CreatureId::ZOMBIE_MONSTER, {6.0f, 5.0f});
+    // Paths of their own along the row, which no answer replaces.
+    for (MonsterCreature* monster :
+         {static_cast<MonsterCreature*>(&skeleton), static_cast<MonsterCreature*>(&zombie)}) {
+        monster->waitingForPathToPlayerResult = true;
+    }
+    skeleton.pathToPlayer = Vec2List{{6, 5}, {7, 5}, {8, 5}};
+    zombie.pathToPlayer = Vec2List{{5, 5}, {4, 5}, {3, 5}};
+    bool skeletonGaveWay = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            skeletonGaveWay = skeletonGaveWay || skeleton.reverseDirection || skeleton.dontMove;
+            return skeletonGaveWay;
+        },
+        3.0f));
+    StepSeconds(4.0f);
+    EXPECT_FALSE(skeleton.reverseDirection || skeleton.dontMove) << "and goes on when its time is up";
+}
+
 TEST_F(SkeletonShooting, ShootsAStoneItTouchesTheWayItLastWalked) {
     StartWithoutWaves();
     PlaceHero({20.0f, 20.0f});
