@@ -8,6 +8,7 @@
 #include "bench/support/StillHero.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Features.h"
@@ -79,6 +80,16 @@ struct PathWaits {
     }
 };
 
+// How tightly the bodies press together at the end of a run: the contacts that touch.
+int TouchingContacts(b2World& world) {
+    int touching = 0;
+    for (const b2Contact* contact = world.GetContactList(); contact != nullptr;
+         contact = contact->GetNext()) {
+        touching += contact->IsTouching() ? 1 : 0;
+    }
+    return touching;
+}
+
 void RunCrowd(benchmark::State& state, bool paced) {
     const int count = static_cast<int>(state.range(0));
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "quorvale_crowd_bench";
@@ -136,6 +147,8 @@ void RunCrowd(benchmark::State& state, bool paced) {
     }
     const double measuredSeconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
     state.counters["monsters"] = count;
+    state.counters["touching"] = static_cast<double>(
+        app.scenes().active().GetOrAddSystem<engine::PhysicsWorld>().touchingContactCount());
     if (paced) {
         state.counters["answers_per_s"] = static_cast<double>(waits.answers) / measuredSeconds;
         state.counters["longest_wait_ms"] = waits.longestSeconds * 1000.0;
@@ -207,6 +220,7 @@ void BM_BareBox2DChase(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     state.counters["bodies"] = count;
+    state.counters["touching"] = TouchingContacts(world);
 }
 
 } // namespace

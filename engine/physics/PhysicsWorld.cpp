@@ -10,6 +10,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -65,6 +66,15 @@ PhysicsWorld::~PhysicsWorld() {
         collider->world_ = nullptr;
         collider->registered_ = false;
     }
+}
+
+size_t PhysicsWorld::touchingContactCount() const {
+    size_t touching = 0;
+    for (const b2Contact* contact = world_->GetContactList(); contact != nullptr;
+         contact = contact->GetNext()) {
+        touching += contact->IsTouching() ? 1 : 0;
+    }
+    return touching;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
