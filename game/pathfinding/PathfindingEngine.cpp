@@ -125,23 +125,24 @@ bool PathfindingEngine::IsRunning() {
     return State().running;
 }
 
-void PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
+bool PathfindingEngine::EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
                                     std::function<void(Vec2List)> onResult) {
     EngineState& state = State();
     bool answersInline = false;
     {
         std::lock_guard lock(state.mutex);
         if (state.tasks.size() >= MAX_QUEUE_SIZE) {
-            return;
+            return false;
         }
         state.tasks.push_back({std::move(grid), start, finish, std::move(onResult)});
         answersInline = state.answersInline;
     }
     if (answersInline) {
         state.AnswerQueued();
-        return;
+        return true;
     }
     state.wakeUp.notify_one();
+    return true;
 }
 
 void PathfindingEngine::SetAnswersInline(bool inlineAnswers) {

@@ -28,9 +28,10 @@ public:
     // engine is stopped wait for the next Start().
     static void Stop();
     static bool IsRunning();
-    // A full queue drops the request silently: its callback never runs.
-    static void EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
-                            std::function<void(Vec2List)> onResult);
+    // False when the queue is full: the request is dropped and its callback never runs, so the
+    // requester must ask again later.
+    [[nodiscard]] static bool EnqueueTask(std::shared_ptr<const Grid> grid, Vec2 start, Vec2 finish,
+                                          std::function<void(Vec2List)> onResult);
     static size_t QueuedTaskCount();
     // From the next Start on, answers each request on the caller's thread before EnqueueTask returns,
     // with no worker. A recording and its replays use it, so that every answer reaches its

@@ -123,7 +123,14 @@ void MonsterCreature::OnGameStarted() {
 engine::Routine MonsterCreature::PathRequestLoop() {
     for (;;) {
         RequestPathToPlayerUpdate();
-        co_await engine::Wait(PATH_REQUEST_SECONDS);
+        // Refused, it asks again next frame, while those answered wait their 0.2 s: a crowd that asks
+        // all at once would otherwise meet the full queue in the same order every time, and its tail
+        // would never be answered.
+        if (pathRequestRefused_) {
+            co_await engine::NextFrame();
+        } else {
+            co_await engine::Wait(PATH_REQUEST_SECONDS);
+        }
     }
 }
 
@@ -140,13 +147,15 @@ engine::Routine MonsterCreature::Tick() {
 void MonsterCreature::RequestPathToPlayerUpdate() {
     LevelManager* level = levelManager.get();
     CreatureController* hero = GetPlayer();
+    pathRequestRefused_ = false;
     if (waitingForPathToPlayerResult || level == nullptr || hero == nullptr) {
         return;
     }
-    waitingForPathToPlayerResult = true;
-    PathfindingEngine::EnqueueTask(level->GetPathfindingGrid(), GetIntRoundedPosition(),
-                                   hero->GetIntRoundedPosition(),
-                                   [answer = pathAnswer_](Vec2List path) { answer->Post(std::move(path)); });
+    // A refused request is never answered: the monster must not wait for it.
+    waitingForPathToPlayerResult = PathfindingEngine::EnqueueTask(
+        level->GetPathfindingGrid(), GetIntRoundedPosition(), hero->GetIntRoundedPosition(),
+        [answer = pathAnswer_](Vec2List path) { answer->Post(std::move(path)); });
+    pathRequestRefused_ = !waitingForPathToPlayerResult;
 }
 
 void MonsterCreature::ReceivePathAnswer() {

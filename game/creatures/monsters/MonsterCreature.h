@@ -102,6 +102,8 @@ private:
     float JamDuration(float baseSeconds) const;
 
     std::shared_ptr<PathAnswer> pathAnswer_;
+    // The engine's full queue refused the latest request.
+    bool pathRequestRefused_ = false;
 };
 
 } // namespace quorvale

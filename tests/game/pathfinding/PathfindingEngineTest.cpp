@@ -45,12 +45,12 @@ TEST_F(PathfindingEngineTest, AnswersOnTheWorkerThread) {
     Vec2List answer;
     std::thread::id answeredOn;
     std::atomic<bool> answered = false;
-    PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
+    EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
         std::lock_guard lock(mutex);
         answer = std::move(path);
         answeredOn = std::this_thread::get_id();
         answered = true;
-    });
+    }));
     ASSERT_TRUE(WaitUntil([&] { return answered.load(); }));
     std::lock_guard lock(mutex);
     EXPECT_EQ(answer, (Vec2List{{4, 3}, {5, 3}, {6, 3}}));
@@ -62,26 +62,28 @@ TEST_F(PathfindingEngineTest, InlineAnswersComeOnTheCallersThreadBeforeTheReques
     PathfindingEngine::Start();
     Vec2List answer;
     std::thread::id answeredOn;
-    PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
+    EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {3, 3}, {6, 3}, [&](Vec2List path) {
         answer = std::move(path);
         answeredOn = std::this_thread::get_id();
-    });
+    }));
     PathfindingEngine::Stop();
     PathfindingEngine::SetAnswersInline(false);
     EXPECT_EQ(answer, (Vec2List{{4, 3}, {5, 3}, {6, 3}}));
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
-TEST_F(PathfindingEngineTest, FullQueueDropsTheRequestAndAnswersTheQueuedOnes) {
+TEST_F(PathfindingEngineTest, FullQueueRefusesTheRequestAndAnswersTheQueuedOnes) {
     std::atomic<int> answers = 0;
     std::atomic<bool> lastAnswered = false;
     for (size_t i = 0; i < PathfindingEngine::MAX_QUEUE_SIZE; ++i) {
-        PathfindingEngine::EnqueueTask(grid_, {2, 2}, {4, 4}, [&](Vec2List path) {
+        EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {2, 2}, {4, 4}, [&](Vec2List path) {
             EXPECT_EQ(path.size(), 4u);
             ++answers;
-        });
+        }));
     }
-    PathfindingEngine::EnqueueTask(grid_, {2, 2}, {4, 4}, [&](Vec2List) { lastAnswered = true; });
+    EXPECT_FALSE(PathfindingEngine::EnqueueTask(grid_, {2, 2}, {4, 4}, [&](Vec2List) {
+        lastAnswered = true;
+    })) << "the queue is full";
     EXPECT_EQ(PathfindingEngine::QueuedTaskCount(), PathfindingEngine::MAX_QUEUE_SIZE);
 
     PathfindingEngine::Start();
@@ -105,7 +107,7 @@ TEST_F(PathfindingEngineTest, SecondStartWarnsAndKeepsOneWorker) {
     std::atomic<int> mostBusy = 0;
     std::atomic<int> answers = 0;
     for (int i = 0; i < 100; ++i) {
-        PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) {
+        EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) {
             mostBusy = std::max(mostBusy.load(), ++busy);
             {
                 std::lock_guard lock(mutex);
@@ -113,7 +115,7 @@ TEST_F(PathfindingEngineTest, SecondStartWarnsAndKeepsOneWorker) {
             }
             --busy;
             ++answers;
-        });
+        }));
     }
     ASSERT_TRUE(WaitUntil([&] { return answers == 100; }));
     PathfindingEngine::Stop();
@@ -127,13 +129,13 @@ TEST_F(PathfindingEngineTest, StopFinishesTheTaskInHandAndDropsTheRest) {
     std::atomic<bool> entered = false;
     std::atomic<bool> finished = false;
     std::atomic<int> laterAnswers = 0;
-    PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) {
+    EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) {
         entered = true;
         std::this_thread::sleep_for(50ms);
         finished = true;
-    });
+    }));
     for (int i = 0; i < 20; ++i) {
-        PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) { ++laterAnswers; });
+        EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid_, {1, 1}, {8, 8}, [&](Vec2List) { ++laterAnswers; }));
     }
     ASSERT_TRUE(WaitUntil([&] { return entered.load(); }));
     PathfindingEngine::Stop();
@@ -143,7 +145,8 @@ TEST_F(PathfindingEngineTest, StopFinishesTheTaskInHandAndDropsTheRest) {
     // The next level's worker answers its own requests only.
     std::atomic<bool> nextLevelAnswered = false;
     PathfindingEngine::Start();
-    PathfindingEngine::EnqueueTask(grid_, {1, 1}, {2, 1}, [&](Vec2List) { nextLevelAnswered = true; });
+    EXPECT_TRUE(
+        PathfindingEngine::EnqueueTask(grid_, {1, 1}, {2, 1}, [&](Vec2List) { nextLevelAnswered = true; }));
     ASSERT_TRUE(WaitUntil([&] { return nextLevelAnswered.load(); }));
     EXPECT_EQ(laterAnswers, 0);
 }
@@ -160,11 +163,11 @@ TEST_F(PathfindingEngineTest, NoAnswerReachesAStoppedLevel) {
         currentLevel = level;
         PathfindingEngine::Start();
         for (int i = 0; i < 40; ++i) {
-            PathfindingEngine::EnqueueTask(bigGrid, {1, 1}, {62, 62}, [&, level](Vec2List path) {
+            EXPECT_TRUE(PathfindingEngine::EnqueueTask(bigGrid, {1, 1}, {62, 62}, [&, level](Vec2List path) {
                 EXPECT_EQ(path.size(), 122u);
                 staleAnswers += currentLevel != level ? 1 : 0;
                 ++answers;
-            });
+            }));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200 * (level % 5)));
         // On a busy machine no search may finish in those short spells: the last level waits for
@@ -184,10 +187,10 @@ TEST_F(PathfindingEngineTest, GridOutlivesItsOwnerUntilAnswered) {
     std::atomic<bool> answered = false;
     {
         auto grid = std::make_shared<const Grid>(testing::MakeGrid(10, 10));
-        PathfindingEngine::EnqueueTask(grid, {3, 3}, {6, 3}, [&](Vec2List path) {
+        EXPECT_TRUE(PathfindingEngine::EnqueueTask(grid, {3, 3}, {6, 3}, [&](Vec2List path) {
             EXPECT_EQ(path.size(), 3u);
             answered = true;
-        });
+        }));
     }
     PathfindingEngine::Start();
     ASSERT_TRUE(WaitUntil([&] { return answered.load(); }));
