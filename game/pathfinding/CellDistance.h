@@ -7,9 +7,8 @@ namespace quorvale {
 constexpr int CellDistance(int dx, int dy) {
     const int distanceX = dx < 0 ? -dx : dx;
     const int distanceY = dy < 0 ? -dy : dy;
-    // 14 per diagonal step and 10 per straight one, written without a branch: searches call it
-    // for every cell they enter.
-    return 10 * (distanceX + distanceY) - 6 * (distanceX < distanceY ? distanceX : distanceY);
+    return distanceX > distanceY ? 14 * distanceY + 10 * (distanceX - distanceY)
+                                 : 14 * distanceX + 10 * (distanceY - distanceX);
 }
 
 } // namespace quorvale
