@@ -156,6 +156,23 @@ TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
     EXPECT_EQ(s.log.size(), 40u);
 }
 
+// A monster goes without continuous collision and turns static when it dies; what presses on it
+// must not part from it for a step.
+TEST(Rigidbody2D, SwitchedToStaticWithoutContinuousCollisionKeepsItsContacts) {
+    PhysicsScene s;
+    Rigidbody2D& monster = s.Body("monster", {1.5f, 0.0f});
+    monster.SetContinuousCollision(false);
+    Rigidbody2D& hero = s.Body("hero", {0.0f, 0.0f});
+    hero.gameObject().AddComponent<Walker>(Vec2{0.05f, 0.0f});
+    s.Step(15);
+    ASSERT_EQ(Count(s.log, "monster:enter:hero"), 1);
+    monster.SetBodyType(RigidbodyType2D::Static);
+    s.log.clear();
+    s.Step(20);
+    EXPECT_EQ(Count(s.log, "monster:stay:hero"), 20) << "the contact goes on without exit and enter";
+    EXPECT_EQ(s.log.size(), 40u);
+}
+
 TEST(Rigidbody2D, InterpolatedBodyShowsTheBlendOfTheLastTwoSteps) {
     // Two frames per fixed step.
     PhysicsScene s(0.01f);
