@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
+#include <set>
 
 namespace quorvale {
 namespace {
@@ -55,10 +56,20 @@ std::string Usage() {
            "                [--wave N] [--startup-time]\n";
 }
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                            bool* showUsage) {
     CommandLine cl;
+    std::set<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        // The last one would win without a word, which is never what a second one meant.
+        if (!given.insert(arg == "-h" ? "--help" : arg).second) {
+            error = arg + " is given more than once";
+            if (showUsage != nullptr) {
+                *showUsage = false;
+            }
+            return std::nullopt;
+        }
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";

@@ -36,8 +36,9 @@ struct CommandLine {
 };
 
 // Parses the arguments after the program name; on a bad argument returns nothing and sets `error`
-// to a one-line reason.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+// to a one-line reason, and `showUsage` (when given) to whether the usage would help.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                            bool* showUsage = nullptr);
 std::string Usage();
 
 } // namespace quorvale

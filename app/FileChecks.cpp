@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <stdlib.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,25 +23,33 @@ std::optional<std::string> Denied(const fs::path& path) {
 
 std::optional<std::string> WhyUnwritable(const std::string& path) {
     std::error_code error;
-    if (fs::is_directory(path, error)) {
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) {
         return "it is a directory";
+    }
+    // The file is replaced by renaming a new one over it, which a device or a pipe must not be.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return "it is not a file";
     }
     // Opening asks the file system itself, which knows about read-only mounts and special folders
     // that permissions alone do not show.
-    const int existing = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (existing >= 0) {
+    if (fs::exists(status)) {
+        const int existing = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (existing < 0) {
+            return std::strerror(errno);
+        }
         ::close(existing);
-        return std::nullopt;
     }
-    if (errno != ENOENT) {
-        return std::strerror(errno);
-    }
-    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // The new file is written beside the one it replaces.
+    fs::path target = fs::is_symlink(path, error) ? fs::weakly_canonical(path, error) : fs::path(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string probe = (folder / ".quorvale-probe-XXXXXX").string();
+    const int created = ::mkstemp(probe.data());
     if (created < 0) {
         return std::strerror(errno);
     }
     ::close(created);
-    ::unlink(path.c_str());
+    ::unlink(probe.c_str());
     return std::nullopt;
 }
 

@@ -159,9 +159,10 @@ int Run(quorvale::CommandLine cl) {
         quorvale::Features::SetActive(fromWave);
     }
 
-    // A recording and its replay start from the same empty store, never from the player's.
+    // A recording and its replay start from the same empty store, never from the player's, and so
+    // does the scripted player unless it is given one.
     std::optional<quorvale::FreshDataDirectory> freshData;
-    if (cl.record || replay) {
+    if (cl.record || replay || (cl.bot && !cl.dataDirectory)) {
         try {
             freshData.emplace();
         } catch (const std::exception& e) {
@@ -176,18 +177,22 @@ int Run(quorvale::CommandLine cl) {
     launch.language = cl.language;
     launch.dataDirectory = freshData ? std::optional<std::string>(freshData->path()) : cl.dataDirectory;
     launch.development = !(*preset)->isRelease;
+    // A run that must repeat, or that a script plays, changes no level or asset on the way.
+    launch.writesOnlyItsStore = cl.record || replay || cl.bot;
     launch.seed = seed;
     launch.safeArea = cl.safeArea;
 
     const engine::Vec2 size{static_cast<float>(cl.width), static_cast<float>(cl.height)};
     std::unique_ptr<engine::PlatformBackend> platform;
     std::unique_ptr<engine::RenderBackend> renderer;
-    if (replay) {
-        platform = std::make_unique<engine::ReplayPlatform>(*replay, size);
-        renderer = std::make_unique<engine::NullRenderer>();
-    } else if (cl.headless) {
-        engine::StopSignals::Catch();
-        platform = std::make_unique<engine::NullPlatform>(size);
+    if (replay || cl.headless) {
+        if (replay) {
+            platform = std::make_unique<engine::ReplayPlatform>(*replay, size);
+        } else {
+            engine::StopSignals::Catch();
+            platform = std::make_unique<engine::NullPlatform>(size);
+        }
+        // Only the last frame is drawn, the one the screenshot shows.
         try {
             renderer = cl.screenshot ? std::unique_ptr<engine::RenderBackend>(
                                            std::make_unique<engine::SdlSoftwareRenderer>(size))
@@ -326,7 +331,12 @@ int Run(quorvale::CommandLine cl) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto cl = quorvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+    bool showUsage = true;
+    auto cl = quorvale::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error, &showUsage);
+    if (!cl && !showUsage) {
+        std::fprintf(stderr, "quorvale: %s\n", error.c_str());
+        return kExitUsage;
+    }
     if (!cl) {
         return UsageError(error);
     }

@@ -24,6 +24,9 @@ struct LaunchOptions {
     // because its preset wipes them at start.
     bool development = false;
     uint64_t seed = 0;
+    // A recording, a replay or the scripted player: it must repeat exactly and may be untrusted, so
+    // it writes nothing but its own store (no level, no asset).
+    bool writesOnlyItsStore = false;
     // `--safe-area`: a phone's unsafe edges, simulated on desktop and headless.
     ScreenInsets safeArea;
 

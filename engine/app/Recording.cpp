@@ -1,5 +1,7 @@
 #include "engine/app/Recording.h"
 
+#include "engine/core/WholeFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -196,13 +198,7 @@ std::optional<Recording> Recording::Deserialize(const std::vector<uint8_t>& byte
 
 bool Recording::Save(const std::string& path, std::string& error) const {
     const std::vector<uint8_t> bytes = Serialize();
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = (out == nullptr || std::fclose(out) == 0) && written;
-    if (!written) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    }
-    return written;
+    return WholeFile::Replace(path, std::string(bytes.begin(), bytes.end()), {}, 0666, error);
 }
 
 std::optional<Recording> Recording::Load(const std::string& path, std::string& error) {

@@ -28,7 +28,8 @@ struct Recording {
     const std::string* Setting(const std::string& key) const;
 
     // The file is refused, with the reason in `error`, when it is not a recording of this version,
-    // is cut short, fails its checksum, is no file or is larger than kMaximumFileBytes.
+    // is cut short, fails its checksum, is no file or is larger than kMaximumFileBytes. Save
+    // replaces an old file only with a whole new one.
     bool Save(const std::string& path, std::string& error) const;
     static std::optional<Recording> Load(const std::string& path, std::string& error);
     std::vector<uint8_t> Serialize() const;

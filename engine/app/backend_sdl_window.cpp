@@ -39,7 +39,9 @@ Key TranslateScancode(SDL_Scancode code) {
         return Key::Space;
     case SDL_SCANCODE_RETURN:
         return Key::Return;
+    // A phone's back button means what Escape means on a desktop.
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:
         return Key::Escape;
     case SDL_SCANCODE_TAB:
         return Key::Tab;

@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/core/WholeFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,71 +15,26 @@
 namespace engine {
 namespace {
 
-std::string Reason(const std::string& what, const std::filesystem::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool WriteAndFlush(const std::filesystem::path& path, const std::string& contents, std::string& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = Reason("cannot create", path);
-        return false;
-    }
-    if (!WriteAll(fd, contents) || ::fsync(fd) != 0) {
-        error = Reason("cannot write", path);
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = Reason("cannot write", path);
-        return false;
-    }
-    return true;
-}
-
-// Makes the renames themselves survive a power cut.
-void FlushDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 #ifdef __EMSCRIPTEN__
 // In a browser the files live in memory: the page stores the replaced ones before this returns.
-void StoreInBrowser(const std::filesystem::path& path, bool withBackup) {
+void StoreInBrowser(const std::filesystem::path& path, const std::filesystem::path& oldFileWent) {
     const std::string file = std::filesystem::absolute(path).string();
-    const std::string backup = withBackup ? AtomicFile::BackupPath(file).string() : std::string();
+    const std::string old =
+        oldFileWent.empty() ? std::string() : std::filesystem::absolute(oldFileWent).string();
     MAIN_THREAD_EM_ASM(
         {
             if (Module.quorvaleFilesChanged) {
                 Module.quorvaleFilesChanged($1 ? [ UTF8ToString($1), UTF8ToString($0) ] : [UTF8ToString($0)]);
             }
         },
-        file.c_str(), withBackup ? backup.c_str() : nullptr);
+        file.c_str(), old.empty() ? nullptr : old.c_str());
 }
 #endif
 
 } // namespace
 
 std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& path) {
-    return path.string() + ".tmp";
+    return WholeFile::TemporaryPath(path);
 }
 
 std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) {
@@ -85,26 +42,19 @@ std::filesystem::path AtomicFile::BackupPath(const std::filesystem::path& path) 
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
-                         std::string& error) {
-    const std::filesystem::path temporary = TemporaryPath(path);
-    if (!WriteAndFlush(temporary, contents, error)) {
-        ::unlink(temporary.c_str());
+                         std::string& error, int permissions) {
+    return ReplaceKeepingOld(path, contents, keepBackup ? BackupPath(path) : std::filesystem::path(), error,
+                             permissions);
+}
+
+bool AtomicFile::ReplaceKeepingOld(const std::filesystem::path& path, const std::string& contents,
+                                   const std::filesystem::path& oldFileGoesTo, std::string& error,
+                                   int permissions) {
+    if (!WholeFile::Replace(path, contents, oldFileGoesTo, permissions, error)) {
         return false;
     }
-    // Between these two renames only the backup exists, and it holds the old contents.
-    if (keepBackup && ::rename(path.c_str(), BackupPath(path).c_str()) != 0 && errno != ENOENT) {
-        error = Reason("cannot keep the backup of", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = Reason("cannot replace", path);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    FlushDirectory(path.parent_path());
 #ifdef __EMSCRIPTEN__
-    StoreInBrowser(path, keepBackup);
+    StoreInBrowser(path, oldFileGoesTo);
 #endif
     return true;
 }

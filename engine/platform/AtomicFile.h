@@ -18,8 +18,14 @@ public:
     // With keepBackup, the current file becomes the backup just before the new one takes its place.
     // False with a reason in `error` when the disk refuses; the old files are then untouched and the
     // temporary file is gone.
+    // `permissions` are those of a new file before the umask: the owner's alone by default.
     static bool Replace(const std::filesystem::path& path, const std::string& contents, bool keepBackup,
-                        std::string& error);
+                        std::string& error, int permissions = 0600);
+    // The same, with the current file, when there is one, moved to `oldFileGoesTo` instead of being
+    // replaced: at every moment the old contents are under one of the two names.
+    static bool ReplaceKeepingOld(const std::filesystem::path& path, const std::string& contents,
+                                  const std::filesystem::path& oldFileGoesTo, std::string& error,
+                                  int permissions = 0600);
     // The whole file, or nothing when it does not exist, cannot be read or exceeds maxBytes. When
     // the file is there but cannot be used, `problem` (if given) says why; else it is left empty.
     static std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,

@@ -176,24 +176,26 @@ std::string PreferencesFile::Write(const PreferenceEntries& entries, const Keyed
 PreferencesFile::Contents PreferencesFile::Read(std::string_view text, const KeyedHash& hash) {
     Contents contents;
     std::vector<std::string_view> lines = Split(text, '\n');
+    if (lines.front() != kHeader) {
+        return contents;
+    }
     // A whole file ends with a line break, which leaves one empty piece after the closing line.
-    if (lines.size() < 3 || lines.front() != kHeader || !lines.back().empty()) {
-        return contents;
+    const bool endsWithBreak = lines.back().empty();
+    if (endsWithBreak) {
+        lines.pop_back();
     }
-    const std::string_view closing = lines[lines.size() - 2];
-    const size_t entryCount = lines.size() - 3;
     size_t counted = 0;
-    if (closing.substr(0, kEnd.size()) != kEnd) {
-        return contents;
+    if (endsWithBreak && lines.size() >= 2 && lines.back().substr(0, kEnd.size()) == kEnd) {
+        const std::string_view count = lines.back().substr(kEnd.size());
+        auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), counted);
+        contents.intact =
+            error == std::errc{} && end == count.data() + count.size() && counted == lines.size() - 2;
     }
-    const std::string_view count = closing.substr(kEnd.size());
-    auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), counted);
-    if (error != std::errc{} || end != count.data() + count.size() || counted != entryCount) {
-        return contents;
-    }
-    contents.intact = true;
-    for (size_t i = 1; i + 2 < lines.size(); ++i) {
-        ReadEntry(lines[i], hash, contents);
+    // A file cut short or with lines lost still holds entries that pass their check; only they count.
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].substr(0, kEnd.size()) != kEnd) {
+            ReadEntry(lines[i], hash, contents);
+        }
     }
     return contents;
 }

@@ -4,6 +4,11 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -35,6 +40,8 @@ struct Reading {
     bool present = false;
     // Why the file cannot be taken whole; empty when it can.
     std::string fault;
+    // A file, not a folder or a device, so it can be moved aside whole when it is damaged.
+    bool regularFile = false;
     PreferencesFile::Contents contents;
 };
 
@@ -44,6 +51,8 @@ Reading ReadFromDisk(const std::filesystem::path& file, const KeyedHash& hash) {
     const std::optional<std::string> text =
         AtomicFile::Read(file, PreferencesStore::kMaximumFileBytes, &problem);
     reading.present = text.has_value() || !problem.empty();
+    std::error_code ignored;
+    reading.regularFile = std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored));
     if (!text) {
         reading.fault = problem;
         return reading;
@@ -150,11 +159,15 @@ bool PreferencesStore::Apply(const PreferenceChanges& changes) {
 
 void PreferencesStore::Load() {
     entries_.clear();
+    damagedFiles_.clear();
     const Reading main = ReadFromDisk(file_, hash_);
     fileIsGood_ = main.present && main.fault.empty();
     if (fileIsGood_) {
         entries_ = main.contents.entries;
         return;
+    }
+    if (main.regularFile) {
+        damagedFiles_.push_back(file_);
     }
     // A missing file beside a backup is a save stopped between its two renames: nothing to warn of.
     const std::filesystem::path backupFile = AtomicFile::BackupPath(file_);
@@ -167,21 +180,42 @@ void PreferencesStore::Load() {
         entries_ = backup.contents.entries;
         return;
     }
+    if (backup.regularFile) {
+        damagedFiles_.push_back(backupFile);
+    }
     if (backup.present) {
         Warn(backupFile.string() + " " + backup.fault + (main.present ? " too" : ""));
     }
-    // Neither file is whole: what still passes its check is better than nothing.
-    const Reading* best = main.contents.intact ? &main : backup.contents.intact ? &backup : nullptr;
-    if (best == nullptr) {
+    // Neither file is whole: what still passes its check is better than nothing, the newer file
+    // first. Both stay on the disk under other names once the store is written.
+    entries_ = main.contents.entries;
+    entries_.insert(backup.contents.entries.begin(), backup.contents.entries.end());
+    if (entries_.empty()) {
         if (main.present || backup.present) {
             Warn("starting empty");
         }
         return;
     }
-    for (const std::string& problem : best->contents.problems) {
-        Warn(problem + "; it reads as absent");
+    for (const Reading* reading : {&main, &backup}) {
+        for (const std::string& problem : reading->contents.problems) {
+            Warn(problem + "; it reads as absent");
+        }
     }
-    entries_ = best->contents.entries;
+}
+
+std::filesystem::path PreferencesStore::DamagedFileName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::filesystem::path name = base;
+    std::error_code ignored;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(name, ignored)); ++n) {
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 bool PreferencesStore::Save() {
@@ -192,7 +226,7 @@ bool PreferencesStore::Save() {
     // A file the store could not read back would lose everything at the next start.
     if (text.size() > kMaximumFileBytes) {
         error = "the store would be larger than " + std::to_string(kMaximumFileBytes) + " bytes";
-    } else if (AtomicFile::Replace(file_, text, fileIsGood_, error)) {
+    } else if (WriteKeepingDamagedFiles(text, error)) {
         fileIsGood_ = true;
         unsaved_ = false;
         saveError_.clear();
@@ -202,6 +236,36 @@ bool PreferencesStore::Save() {
     saveError_ = error;
     Warn("the change is kept for this run only: " + error);
     return false;
+}
+
+bool PreferencesStore::WriteKeepingDamagedFiles(const std::string& text, std::string& error) {
+    const auto damaged = [this](const std::filesystem::path& file) {
+        return std::find(damagedFiles_.begin(), damagedFiles_.end(), file) != damagedFiles_.end();
+    };
+    const std::filesystem::path backupFile = AtomicFile::BackupPath(file_);
+    if (damaged(file_)) {
+        const std::filesystem::path aside = DamagedFileName(file_);
+        if (!AtomicFile::ReplaceKeepingOld(file_, text, aside, error)) {
+            return false;
+        }
+        Warn("the damaged " + file_.string() + " is kept as " + aside.string());
+        std::erase(damagedFiles_, file_);
+    } else if (!AtomicFile::Replace(file_, text, fileIsGood_ && !damaged(backupFile), error)) {
+        return false;
+    }
+    // A damaged backup would be replaced by the next save; until it is aside, saves keep no backup.
+    if (damaged(backupFile)) {
+        const std::filesystem::path aside = DamagedFileName(backupFile);
+        if (::rename(backupFile.c_str(), aside.c_str()) == 0) {
+            Warn("the damaged " + backupFile.string() + " is kept as " + aside.string());
+            std::erase(damagedFiles_, backupFile);
+        } else if (errno == ENOENT) {
+            std::erase(damagedFiles_, backupFile);
+        } else {
+            Warn("cannot move the damaged " + backupFile.string() + " aside: " + std::strerror(errno));
+        }
+    }
+    return true;
 }
 
 } // namespace engine

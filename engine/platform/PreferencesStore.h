@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,7 +14,9 @@ namespace engine {
 // a keyed hash. Every change is written at once and atomically, and the last good file is kept as
 // the backup. A damaged file (cut off, over the size limit, or with an entry that fails its check)
 // falls back to the backup when the backup is whole; when neither is, the entries that still pass
-// their check are kept and the others read as absent. Both come with a warning. Main thread only.
+// their check are kept and the others read as absent. Both come with a warning. A damaged file is
+// never overwritten: the first save moves it aside under a dated name and logs where. Main thread
+// only.
 class PreferencesStore {
 public:
     static constexpr const char* kFileName = "preferences.dat";
@@ -54,15 +57,21 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    // Where a damaged file is kept: its name with ".damaged-" and the time of the move (UTC).
+    static std::filesystem::path DamagedFileName(const std::filesystem::path& file);
+
 private:
     void Load();
     bool Save();
+    bool WriteKeepingDamagedFiles(const std::string& text, std::string& error);
 
     std::filesystem::path file_;
     KeyedHash hash_;
     PreferenceEntries entries_;
     // Only a file that read as whole may become the backup; a damaged one is simply replaced.
     bool fileIsGood_ = false;
+    // The files that were read as damaged and are still where the next save would replace them.
+    std::vector<std::filesystem::path> damagedFiles_;
     bool unsaved_ = false;
     std::string saveError_;
 };

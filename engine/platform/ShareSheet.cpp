@@ -32,10 +32,10 @@ std::string ShareSheet::MailDraftUrl(const std::string& subject, const std::stri
     return "mailto:?subject=" + PercentEncode(subject) + "&body=" + PercentEncode(body);
 }
 
-void ShareSheet::Open() const {
+bool ShareSheet::Open() const {
     // The title names the sheet on a phone; a mail draft has no place for it.
     SystemShell::Current().SetClipboardText(text_);
-    Device::OpenUrl(MailDraftUrl(subject_, text_));
+    return Device::OpenUrl(MailDraftUrl(subject_, text_));
 }
 
 } // namespace engine

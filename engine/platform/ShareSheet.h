@@ -12,7 +12,8 @@ public:
     void SetTitle(std::string title) { title_ = std::move(title); }
     void SetSubject(std::string subject) { subject_ = std::move(subject); }
     void SetText(std::string text) { text_ = std::move(text); }
-    void Open() const;
+    // False when the system could not open the sheet; the text is on the clipboard all the same.
+    bool Open() const;
 
     // `mailto:` with the subject and body percent-encoded as UTF-8.
     static std::string MailDraftUrl(const std::string& subject, const std::string& body);

@@ -4,8 +4,31 @@
 #include "engine/ui/UiTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+namespace {
+
+// Screen pixels per texel made whole once a texel covers a pixel or more, as the world's are.
+float WholePixels(float pixels) {
+    return pixels >= 1.0f ? std::round(pixels) : pixels;
+}
+
+// The sprite at whole screen pixels per texel, as large as fits the rectangle and centred in it, so
+// that it never reaches over what lies beside it.
+Rect PixelExact(const Rect& r, RectInt source) {
+    constexpr float kFuzz = 1e-3f;
+    auto fit = [](float pixels, int texels) {
+        float perTexel = pixels / static_cast<float>(texels);
+        return (perTexel >= 1.0f ? std::floor(perTexel + kFuzz) : perTexel) * static_cast<float>(texels);
+    };
+    float width = fit(r.width, source.width);
+    float height = fit(r.height, source.height);
+    return {std::round(r.x + (r.width - width) * 0.5f), std::round(r.y + (r.height - height) * 0.5f), width,
+            height};
+}
+
+} // namespace
 
 void Image::SetSliced(SliceBorder border, float texelSize) {
     border_ = border;
@@ -25,11 +48,11 @@ void Image::Populate(const UiNode& node, UiPainter& painter) const {
     RectInt s = sprite_->rect;
     int top = texture.height() - s.y - s.height;
     if (!sliced_) {
-        painter.Draw(texture, {s.x, top, s.width, s.height}, r, tint);
+        painter.Draw(texture, {s.x, top, s.width, s.height}, PixelExact(r, s), tint);
         return;
     }
-    float unitX = texelSize_ * node.placement.scale.x;
-    float unitY = texelSize_ * node.placement.scale.y;
+    float unitX = WholePixels(texelSize_ * node.placement.scale.x);
+    float unitY = WholePixels(texelSize_ * node.placement.scale.y);
     // Borders shrink together when the rectangle is smaller than both of them.
     float fitX = std::min(1.0f, r.width / std::max(1e-3f, (border_.left + border_.right) * unitX));
     float fitY = std::min(1.0f, r.height / std::max(1e-3f, (border_.bottom + border_.top) * unitY));

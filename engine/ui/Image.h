@@ -16,6 +16,9 @@ struct SliceBorder {
 };
 
 // A sprite stretched over the rectangle (or a solid colour without a sprite), tinted by its colour.
+// Each texel covers a whole number of screen pixels once it covers one or more, so pixel art stays
+// crisp at every screen size: the sprite is drawn at the largest such size that fits the rectangle,
+// centred in it.
 // Raycast targets by default, unlike texts.
 class Image : public Graphic {
 public:
@@ -29,7 +32,8 @@ public:
     void SetSprite(Sprite sprite) { sprite_ = std::move(sprite); }
     void ClearSprite() { sprite_.reset(); }
 
-    // Draws the sprite as a panel: borders of `border` texels, each texel `texelSize` canvas units.
+    // Draws the sprite as a panel: borders of `border` texels, each texel about `texelSize` canvas
+    // units (a whole number of screen pixels).
     void SetSliced(SliceBorder border, float texelSize);
     bool sliced() const { return sliced_; }
 

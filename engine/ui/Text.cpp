@@ -69,20 +69,34 @@ float Text::PreferredHeight() const {
     return static_cast<float>(LineCount()) * Font::kLineTexels * lineSpacing_ * px.y / std::fabs(p.scale.y);
 }
 
+Text::Arrangement Text::Arrange(const UiNode& node) const {
+    Arrangement a;
+    a.texelPixels = TexelPixels(node.placement.scale);
+    if (codePoints_.empty() || a.texelPixels.x <= 0.0f || a.texelPixels.y <= 0.0f) {
+        return a;
+    }
+    const Rect& r = node.screenRect;
+    a.lines = LayoutText(codePoints_, Font::Get(style_), r.width / a.texelPixels.x,
+                         horizontal_ == HorizontalOverflow::Wrap);
+    float lineHeight = std::round(Font::kLineTexels * lineSpacing_ * a.texelPixels.y);
+    a.shown = a.lines.size();
+    if (vertical_ == VerticalOverflow::Truncate && lineHeight > 0.0f) {
+        a.shown = std::min(a.shown, static_cast<size_t>(std::floor((r.height + 0.5f) / lineHeight)));
+    }
+    return a;
+}
+
 void Text::Populate(const UiNode& node, UiPainter& painter) const {
-    Vec2 px = TexelPixels(node.placement.scale);
-    if (codePoints_.empty() || px.x <= 0.0f || px.y <= 0.0f) {
+    const Arrangement arrangement = Arrange(node);
+    if (arrangement.lines.empty()) {
         return;
     }
+    const Vec2 px = arrangement.texelPixels;
+    const std::vector<TextLine>& lines = arrangement.lines;
+    const size_t shown = arrangement.shown;
     const Font& font = Font::Get(style_);
     const Rect& r = node.screenRect;
-    std::vector<TextLine> lines =
-        LayoutText(codePoints_, font, r.width / px.x, horizontal_ == HorizontalOverflow::Wrap);
     float lineHeight = std::round(Font::kLineTexels * lineSpacing_ * px.y);
-    size_t shown = lines.size();
-    if (vertical_ == VerticalOverflow::Truncate && lineHeight > 0.0f) {
-        shown = std::min(shown, static_cast<size_t>(std::floor((r.height + 0.5f) / lineHeight)));
-    }
     float blockHeight = static_cast<float>(shown) * lineHeight;
     float top = Row(alignment_) == 0   ? r.yMax()
                 : Row(alignment_) == 1 ? r.yMax() - std::round((r.height - blockHeight) * 0.5f)

@@ -2,8 +2,10 @@
 
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -50,6 +52,17 @@ public:
     int LineCount() const;
     // Height in canvas units of all lines when wrapped at the current width.
     float PreferredHeight() const;
+
+    // How the text lies in a node's rectangle: its lines as they wrap there, and how many of them
+    // are drawn (truncation hides the rest).
+    struct Arrangement {
+        std::vector<TextLine> lines;
+        size_t shown = 0;
+        // Screen pixels per texel.
+        Vec2 texelPixels;
+    };
+    Arrangement Arrange(const UiNode& node) const;
+    const std::u32string& codePoints() const { return codePoints_; }
 
     void Populate(const UiNode& node, UiPainter& painter) const override;
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvale::bot {
@@ -35,8 +36,8 @@ constexpr float kThumbReach = 0.35f;
 // Now and then a round is paused, as a phone call would.
 constexpr float kPauseChance = 0.25f;
 constexpr double kReadPauseSeconds = 1.0;
-// Score comes every few seconds in play; a minute without any is a stand-off.
-constexpr double kStaleSeconds = 60.0;
+// Waves in a row without a monster before the bot says so.
+constexpr long long kEmptyWavesToTell = 3;
 constexpr float kHazardRadius = 4.0f;
 constexpr float kHazardWeight = 4.0f;
 
@@ -86,6 +87,10 @@ void RoundPlayer::Begin(double now) {
     throws_ = false;
     scoreChangedAt_ = now;
     coinsAtStart_.reset();
+    waveMonstersSeenIn_ = 0;
+    emptyWavesSince_ = 0;
+    toldOfEmptyWaves_ = false;
+    notice_.reset();
     if (random_.Chance(kPauseChance)) {
         pauseAt_ = now + random_.Range(5.0f, 30.0f);
     }
@@ -303,11 +308,11 @@ void RoundPlayer::ReadScore(ScreenView& screen, double now) {
 }
 
 bool RoundPlayer::Stale(double now) const {
-    return now - scoreChangedAt_ > kStaleSeconds;
+    return now - scoreChangedAt_ > STALE_SECONDS;
 }
 
 bool RoundPlayer::GaveUp(double now) const {
-    return now - scoreChangedAt_ > 2.0 * kStaleSeconds;
+    return now - scoreChangedAt_ > GIVE_UP_SECONDS;
 }
 
 RoundResult RoundPlayer::Result(ScreenView& screen) {
@@ -318,7 +323,29 @@ RoundResult RoundPlayer::Result(ScreenView& screen) {
     return result_;
 }
 
+std::optional<std::string> RoundPlayer::TakeNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
+
 void RoundPlayer::ReadWave(ScreenView& screen) {
+    if (!screen.ActiveWith("", "_MONSTER").empty()) {
+        waveMonstersSeenIn_ = result_.waves;
+        emptyWavesSince_ = 0;
+    }
+    const long long wave = result_.waves;
+    ReadWaveNumber(screen);
+    // Every wave before the one just announced ended without a monster since the last one seen.
+    if (result_.waves > wave && wave > waveMonstersSeenIn_) {
+        emptyWavesSince_ = emptyWavesSince_ == 0 ? wave : emptyWavesSince_;
+        if (result_.waves - emptyWavesSince_ >= kEmptyWavesToTell && !toldOfEmptyWaves_) {
+            toldOfEmptyWaves_ = true;
+            notice_ = "waves " + std::to_string(emptyWavesSince_) + " to " +
+                      std::to_string(result_.waves - 1) + " passed without a monster";
+        }
+    }
+}
+
+void RoundPlayer::ReadWaveNumber(ScreenView& screen) {
     // A new wave is announced over the arena as a word and its number ("WAVE 4", "WELLE 4").
     for (const engine::GameObject* overlay : screen.ActiveWith("OverlayText", "")) {
         const std::string label = ScreenView::TextOf(*overlay);

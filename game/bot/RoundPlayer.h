@@ -28,12 +28,20 @@ struct RoundResult {
 // A stand-off where nothing scores for minutes it ends through the pause dialog's QUIT.
 class RoundPlayer {
 public:
+    // Score comes every few seconds in play; a minute without any is a stand-off, and after two the
+    // bot quits the round.
+    static constexpr double STALE_SECONDS = 60.0;
+    static constexpr double GIVE_UP_SECONDS = 2.0 * STALE_SECONDS;
+
     RoundPlayer(Fingers& fingers, BotRandom& random) : fingers_(fingers), random_(random) {}
 
     void Begin(double now);
     // Plays one frame; returns the round's result as the bot leaves the round (its tap on the
     // game-over dialog, or QUIT).
     std::optional<RoundResult> Frame(ScreenView& screen, double now);
+    // Once a round, a line on waves that came and went without a monster: a level whose monsters
+    // never come scores its wave bonuses for ever.
+    std::optional<std::string> TakeNotice();
 
 private:
     struct Sight;
@@ -41,6 +49,7 @@ private:
     void Act(ScreenView& screen, const Sight& sight, double now);
     bool TapIfReady(ScreenView& screen, const char* name);
     void ReadWave(ScreenView& screen);
+    void ReadWaveNumber(ScreenView& screen);
     void ReadScore(ScreenView& screen, double now);
     // No score for a minute: the bot hunts; for two: it quits the round.
     bool Stale(double now) const;
@@ -70,6 +79,10 @@ private:
     float circleSide_ = 1.0f;
     bool throws_ = false;
     std::optional<engine::Vec2> home_;
+    long long waveMonstersSeenIn_ = 0;
+    long long emptyWavesSince_ = 0;
+    bool toldOfEmptyWaves_ = false;
+    std::optional<std::string> notice_;
 };
 
 } // namespace quorvale::bot

@@ -70,7 +70,12 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
             std::fflush(summaries_);
         }
     } else if (scene_ == "Level") {
-        if (const std::optional<RoundResult> result = round_.Frame(screen, now)) {
+        const std::optional<RoundResult> result = round_.Frame(screen, now);
+        if (const std::optional<std::string> notice = round_.TakeNotice()) {
+            std::fprintf(summaries_, "bot notice in round %d: %s\n", rounds_ + 1, notice->c_str());
+            std::fflush(summaries_);
+        }
+        if (result) {
             ++rounds_;
             std::fprintf(summaries_, "%s\n",
                          RoundSummaryLine(rounds_, menu_.hero(), menu_.map(), *result).c_str());
@@ -87,6 +92,12 @@ void ScriptedPlayer::Frame(engine::Scene& scene, double now) {
     fingers_.Play();
 }
 
+double ScriptedPlayer::StillLimit() const {
+    // A round that stands still is a stand-off, which the round player ends by quitting: only when
+    // that did not help is it the game's fault.
+    return scene_ == "Level" ? RoundPlayer::GIVE_UP_SECONDS + kStillSeconds : kStillSeconds;
+}
+
 void ScriptedPlayer::Watch(engine::Scene& scene, double now) {
     if (++frames_ % kWatchEveryFrames != 0) {
         return;
@@ -96,8 +107,8 @@ void ScriptedPlayer::Watch(engine::Scene& scene, double now) {
     if (fingerprint != lastFingerprint_) {
         lastFingerprint_ = fingerprint;
         stillSince_ = now;
-    } else if (now - stillSince_ > kStillSeconds) {
-        Fail("nothing on the screen changed for " + std::to_string(static_cast<int>(kStillSeconds)) + " s (" +
+    } else if (now - stillSince_ > StillLimit()) {
+        Fail("nothing on the screen changed for " + std::to_string(static_cast<int>(StillLimit())) + " s (" +
              screen.Describe() + ")");
     }
 }

@@ -33,6 +33,8 @@ public:
 private:
     void EnterScene(const std::string& name, const std::string& previous, double now);
     void Watch(engine::Scene& scene, double now);
+    // Seconds of a still screen that end the run as a failure.
+    double StillLimit() const;
 
     BotRandom random_;
     Fingers fingers_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace quorvale {
 namespace {
@@ -93,6 +94,16 @@ void RequireNearTheLevel(double x, double y, const SerializableLevelData& level,
     }
 }
 
+// The reader names the number it could not hold in quotes: "number overflow parsing '1e39'".
+std::string OutOfRangeNumber(std::string_view readerMessage) {
+    const size_t open = readerMessage.find('\'');
+    const size_t close = readerMessage.rfind('\'');
+    if (open == std::string_view::npos || close <= open + 1 || close - open > 64) {
+        return "a number is out of range";
+    }
+    return "the number " + std::string(readerMessage.substr(open + 1, close - open - 1)) + " is out of range";
+}
+
 SerializableLevelData Parse(const Json& document) {
     const std::string root = "the document";
     SerializableLevelData level;
@@ -150,8 +161,14 @@ std::optional<SerializableLevelData> LevelDocument::Read(std::string_view text, 
                            std::to_string(MAX_TEXT_BYTES) + " bytes");
         return std::nullopt;
     }
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::out_of_range& error) {
+        Logger::LogWarning("Level file " + std::string(fileName) +
+                           " is damaged: " + OutOfRangeNumber(error.what()));
+        return std::nullopt;
+    } catch (const Json::exception&) {
         Logger::LogWarning("Level file " + std::string(fileName) + " is not valid JSON");
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "game/level/LevelEditor.h"
 
+#include "engine/app/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -24,6 +25,7 @@
 #include "game/persistence/UserData.h"
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +61,13 @@ std::optional<std::string> FileText(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// A level document holds nothing farther from the level; the editor places nothing there either.
+bool WithinDocumentReach(EditorCell cell, const LevelManager& level) {
+    const int64_t reach = LevelDocument::MAX_CELLS_OUTSIDE;
+    return cell.x >= -reach && cell.x <= int64_t{level.width} - 1 + reach && cell.y >= -reach &&
+           cell.y <= int64_t{level.height} - 1 + reach;
 }
 
 // The outline of a screen rectangle, `width` pixels thick, inside it.
@@ -173,7 +182,7 @@ void LevelEditor::ProcessInput() {
         return;
     }
     const std::optional<EditorCell> cell = CellUnderScreenPoint(engine::Input::mousePosition());
-    if (!cell) {
+    if (!cell || !WithinDocumentReach(*cell, *level)) {
         return;
     }
     if (left) {
@@ -219,6 +228,14 @@ void LevelEditor::ShowCreatureBrush() {
 
 void LevelEditor::Save() {
     LevelManager& level = *levelManager;
+    if (!savesLevel) {
+        ShowStatus("Not saved: this scene is not the level " + level.GetLevelName());
+        return;
+    }
+    if (engine::LaunchOptions::Current().writesOnlyItsStore) {
+        ShowStatus("Not saved: a recording, a replay or the scripted player writes no level");
+        return;
+    }
     level.SaveLevel();
     // Confirmed only when the file holds exactly what the level would write.
     const std::string path = LevelFiles::GetSavePath(level.GetLevelName(), Features::Get());
@@ -279,10 +296,20 @@ std::optional<EditorCell> LevelEditor::CellUnderScreenPoint(engine::Vec2 screen)
         return std::nullopt;
     }
     const engine::Vec3 world = camera->ScreenToWorld(screen);
-    return EditorCell{RoundHalfToEven(world.x), RoundHalfToEven(world.y)};
+    const std::optional<int> x = RoundHalfToEven(world.x);
+    const std::optional<int> y = RoundHalfToEven(world.y);
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    return EditorCell{*x, *y};
 }
 
-int LevelEditor::RoundHalfToEven(float value) {
+std::optional<int> LevelEditor::RoundHalfToEven(float value) {
+    // Written so that NaN falls outside too.
+    constexpr float kIntEnd = 2147483648.0f;
+    if (!(value >= -kIntEnd && value < kIntEnd)) {
+        return std::nullopt;
+    }
     const float below = std::floor(value);
     const float fraction = value - below;
     if (fraction < 0.5f) {

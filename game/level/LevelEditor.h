@@ -47,6 +47,8 @@ public:
     bool showGrid = true;
     // The editor stopped the game's time, so that the level holds still while it is edited.
     bool timeFrozen = false;
+    // The scene shows the level document it loaded, so the save key may write it back.
+    bool savesLevel = false;
 
     void Awake() override;
     void Update() override;
@@ -55,10 +57,10 @@ public:
     void UpdateTileBrushImage();
     void ProcessInput();
 
-    // The cell under a screen point of the main camera, if the scene has one.
+    // The cell under a screen point of the main camera, if the scene has one and an int holds it.
     static std::optional<EditorCell> CellUnderScreenPoint(engine::Vec2 screen);
-    // The nearest whole number, halves to the even neighbour.
-    static int RoundHalfToEven(float value);
+    // The nearest whole number, halves to the even neighbour; none for a value no int holds.
+    static std::optional<int> RoundHalfToEven(float value);
     static CreatureId NextCreatureId(CreatureId id);
     static CreatureId PreviousCreatureId(CreatureId id);
 

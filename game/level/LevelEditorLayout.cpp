@@ -132,7 +132,7 @@ LevelEditorPanel& AddPanel(Transform& canvas, engine::Image*& tileBrushImage) {
 
 } // namespace
 
-LevelEditor& AddLevelEditor(engine::Scene& scene) {
+LevelEditor& AddLevelEditor(engine::Scene& scene, bool savesLevel) {
     auto& canvas = scene.CreateGameObject("LevelEditorCanvas").AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kEditorSortingOrder);
     engine::Image* tileBrushImage = nullptr;
@@ -142,6 +142,7 @@ LevelEditor& AddLevelEditor(engine::Scene& scene) {
     engine::GameObject& object = scene.CreateGameObject("LevelEditor");
     object.SetActive(false);
     auto& editor = object.AddComponent<LevelEditor>();
+    editor.savesLevel = savesLevel;
     editor.tileBrushImage = *tileBrushImage;
     editor.panel = panel;
     object.SetActive(true);

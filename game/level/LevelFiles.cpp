@@ -1,5 +1,7 @@
 #include "game/level/LevelFiles.h"
 
+#include "engine/app/LaunchOptions.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Device.h"
 #include "engine/resources/Resources.h"
 #include "game/core/ImpossibleException.h"
@@ -85,13 +87,17 @@ std::optional<std::string> LevelFiles::GetLevelData(std::string_view levelName, 
 
 bool LevelFiles::Save(std::string_view levelName, const std::string& text, const Features& features) {
     const fs::path path = GetSavePath(levelName, features);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (error || !file) {
-        Logger::LogWarning("Level file cannot be written: " + path.string());
+    if (engine::LaunchOptions::Current().writesOnlyItsStore) {
+        Logger::LogWarning("Level file not written in a run that writes only its own store: " +
+                           path.string());
+        return false;
+    }
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    // Shared like the other files of the game's folder, which a designer commits.
+    std::string error;
+    if (!engine::AtomicFile::Replace(path, text, false, error, 0666)) {
+        Logger::LogWarning("Level file cannot be written: " + path.string() + " (" + error + ")");
         return false;
     }
     return true;

@@ -30,8 +30,9 @@ public:
     // The document's text, or none with the warning "Level file does not exist: " and the name
     // (resource) or the path (file).
     static std::optional<std::string> GetLevelData(std::string_view levelName, const Features& features);
-    // Writes the text to the save path, creating missing directories and replacing an old file.
-    // False, with a warning, when the file cannot be written.
+    // Writes the text to the save path, creating missing directories and replacing an old file
+    // whole or not at all. False, with a warning, when the file cannot be written, and in a run
+    // that writes nothing but its own store (a recording, a replay, the scripted player).
     static bool Save(std::string_view levelName, const std::string& text, const Features& features);
 
 private:

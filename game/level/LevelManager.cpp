@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace quorvale {
@@ -183,12 +184,22 @@ void LevelManager::OnCreatureDeath(CreatureController& creature) {
     if (creature.serializable.id == CreatureId::PLAYER) {
         return;
     }
-    score += creature.props.bounty;
+    AddScore(creature.props.bounty);
     const std::optional<int> monstersInThisWave = MonstersInThisWave();
     CreatureController* hero = player.get();
     if (monstersInThisWave && hero != nullptr && IsMonster(creature)) {
         ChargeSupermode(hero->state, creature.props.monsterDifficultyLevel, *monstersInThisWave);
     }
+}
+
+void LevelManager::AddScore(long long points) {
+    // The score was saved at the hero's death and is what the game-over dialog shows: kills and
+    // bonuses in the round's last second must not raise it.
+    if (gameOver) {
+        return;
+    }
+    score = static_cast<int>(std::clamp<long long>(score + points, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
 }
 
 void LevelManager::ChargeSupermode(CreatureState& hero, int monsterDifficultyLevel, int monstersInThisWave) {
@@ -264,6 +275,16 @@ void LevelManager::UpdatePathfindingGrid() {
         // A path-collidable creature outside the level blocks nothing.
         if (x >= 0 && x < columns && y >= 0 && y < rows) {
             blockedCells[static_cast<size_t>(x)][static_cast<size_t>(y)] = true;
+        }
+    }
+    // Row 0 and column 0 are never a search's start or goal: a path that led a monster through them
+    // would leave it where it gets no further answer, pushing at whatever stands one cell inward.
+    for (size_t x = 0; x < blockedCells.size(); ++x) {
+        std::vector<bool>& column = blockedCells[x];
+        if (x == 0) {
+            std::fill(column.begin(), column.end(), true);
+        } else if (!column.empty()) {
+            column[0] = true;
         }
     }
     pathfindingGrid = std::make_shared<const Grid>(blockedCells);

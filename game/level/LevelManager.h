@@ -98,6 +98,9 @@ public:
     // Called once, by the hero's death.
     void OnGameOver();
     void OnCreatureDeath(CreatureController& creature);
+    // Points stop at the largest score instead of wrapping, in a round that never ends; none count
+    // once the hero has died.
+    void AddScore(long long points);
 
     TileController* AddTile(const SerializableTile& tile);
     void DeleteTile(int x, int y);

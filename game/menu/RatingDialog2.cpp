@@ -1,8 +1,9 @@
 #include "game/menu/RatingDialog2.h"
 
-#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "game/core/Constants.h"
+#include "game/menu/LinkFallback.h"
+#include "game/menu/MenuDialogsController.h"
 #include "game/persistence/UserData.h"
 
 #include <string>
@@ -13,7 +14,9 @@ void RatingDialog2::Awake() {
     DialogController::Awake();
     if (engine::Button* yes = yesButton.get()) {
         yes->onClick.AddListener(*this, [this] {
-            engine::Device::OpenUrl(std::string(Constants::GetPlatformSpecificAppUrl()));
+            MenuDialogsController* dialogs = MenuDialogsController::Get();
+            LinkFallback::Open(std::string(Constants::GetPlatformSpecificAppUrl()),
+                               dialogs != nullptr ? dialogs->okayDialog.get() : nullptr);
             UserData::Get().SaveRated(true);
             HideAndPlayClickSound();
         });

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiGroup.h"
 #include "game/core/Logger.h"
 
 namespace quorvale {
@@ -20,6 +21,7 @@ engine::Routine SceneTransition::TransitionToNextSceneE(std::string sceneName) {
     if (engine::Animator* animator = transition.get()) {
         animator->SetTrigger(START_TRIGGER);
     }
+    BlockTaps(true);
     co_await engine::WaitReal(CLOSING_SECONDS);
     engine::Time::SetTimeScale(1.0f);
     engine::SceneManager* scenes = engine::SceneManager::Current();
@@ -29,9 +31,16 @@ engine::Routine SceneTransition::TransitionToNextSceneE(std::string sceneName) {
         if (engine::Animator* animator = transition.get()) {
             animator->SetController(animator->controller());
         }
+        BlockTaps(false);
         co_return;
     }
     scenes->LoadAsync(sceneName);
+}
+
+void SceneTransition::BlockTaps(bool block) {
+    if (engine::UiGroup* group = curtain.get()) {
+        group->SetBlocksRaycasts(block);
+    }
 }
 
 } // namespace quorvale

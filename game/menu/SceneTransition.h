@@ -9,7 +9,8 @@
 
 namespace engine {
 class Animator;
-}
+class UiGroup;
+} // namespace engine
 
 namespace quorvale {
 
@@ -23,11 +24,16 @@ public:
     static constexpr float CLOSING_SECONDS = 0.2f;
 
     engine::Weak<engine::Animator> transition;
+    // Takes every tap while the curtain closes, so the scene under it cannot start anything else.
+    engine::Weak<engine::UiGroup> curtain;
 
     void Awake() override;
     void TransitionToScene(const std::string& sceneName);
     // Cannot be cancelled; a second one started before the load plays and loads again.
     engine::Routine TransitionToNextSceneE(std::string sceneName);
+
+private:
+    void BlockTaps(bool block);
 };
 
 } // namespace quorvale

@@ -1,6 +1,7 @@
 #include "game/menu/SettingsDialogController.h"
 
-#include "engine/platform/Device.h"
+#include "game/menu/LinkFallback.h"
+#include "game/menu/MenuDialogsController.h"
 
 namespace quorvale {
 
@@ -10,7 +11,8 @@ void SettingsDialogController::Show() {
 }
 
 void SettingsDialogController::OpenImprintUrl() const {
-    engine::Device::OpenUrl(imprintUrl);
+    MenuDialogsController* dialogs = MenuDialogsController::Get();
+    LinkFallback::Open(imprintUrl, dialogs != nullptr ? dialogs->okayDialog.get() : nullptr);
 }
 
 } // namespace quorvale

@@ -197,6 +197,7 @@ void SetUpLevelAssets(LevelAssets& assets) {
     assets.coinItemAnimator = Resources::Load<AnimatorController>("Animators/coin_item");
     assets.bombAnimator = Resources::Load<AnimatorController>("Animators/bomb");
 
+    assets.inGameMusicSound = Resources::Load<AudioClip>("Music/round_theme");
     assets.magicSound = Resources::Load<AudioClip>("Sounds/magic");
     assets.magicImpactSound = Resources::Load<AudioClip>("Sounds/magic_impact");
     assets.clickSound = Resources::Load<AudioClip>("Sounds/click");

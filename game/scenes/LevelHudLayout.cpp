@@ -56,6 +56,8 @@ constexpr float kHeartSize = 96.0f;
 constexpr float kHeartGap = 12.0f;
 // Seven canvas units to a texel: the coin, a third of its cell, stands as tall as the digits.
 constexpr float kCoinIconSize = 112.0f;
+// Between the coin count and its coin.
+constexpr float kCoinGap = 16.0f;
 constexpr engine::RectInt kGoldCoinCell{0, 32, 16, 16};
 // At least 9 mm on a 6-inch phone held sideways.
 constexpr float kPauseButtonSize = 170.0f;
@@ -113,7 +115,7 @@ void AddCoinLabel(Transform& parent) {
     Decoration(icon.gameObject(), engine::Color::White())
         .SetSprite(engine::Sprite::Create(texture, kGoldCoinCell));
     AddLabel(parent, LevelManager::COINS_TEXT_OBJECT_NAME, {1, 1}, engine::TextAnchor::UpperRight,
-             kInset + kCoinIconSize);
+             kInset + kCoinIconSize + kCoinGap);
 }
 
 // One frame of the warning, a band along each edge.

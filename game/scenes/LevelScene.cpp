@@ -31,8 +31,10 @@ void BuildLevelScene(Scene& scene) {
     scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
     // Last: its set-up finds everything above and loads the level.
     manager.AddComponent<LevelManager>();
+    // The scenes built on this one (the arena, the hero showcase) put rooms of their own over the
+    // level, which must never be saved as its document.
     if (!Features::Get().isRelease) {
-        AddLevelEditor(scene);
+        AddLevelEditor(scene, scene.name() == kLevelSceneName);
     }
 }
 

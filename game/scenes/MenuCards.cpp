@@ -37,7 +37,8 @@ constexpr float kLockSize = 112.0f;
 // map pictures, four for the upgrade symbols.
 constexpr float kPortraitSize = 40.0f * 6.0f;
 constexpr Vec2 kMapPictureSize{96.0f * 5.0f, 64.0f * 5.0f};
-constexpr float kMapLineWidth = 320.0f;
+// The highest score, 2,147,483,647, beside its crown.
+constexpr float kMapLineWidth = 500.0f;
 constexpr float kSymbolSize = 16.0f * 4.0f;
 constexpr float kUpgradeTextSize = 36.0f;
 constexpr Vec2 kUpgradeButtonSize{kUpgradeCardSize.x - 2 * kCardMargin, 72.0f};
@@ -168,7 +169,7 @@ void AddUpgradeCard(Transform& row, UpgradeId id, Vec2 position) {
     Transform& face = card.transform();
     controller.nameText = &CardLabel(
         face, "NameText",
-        {.anchor = {0.5f, 1.0f}, .position = {0, -kCardMargin - 14}, .size = {kUpgradeCardSize.x, 48}},
+        {.anchor = {0.5f, 1.0f}, .position = {0, -kCardMargin - 4}, .size = {kUpgradeCardSize.x, 48}},
         kUpgradeTextSize, palette::kWhite);
     const float middle = kCardMargin + kUpgradeButtonSize.y +
                          (kUpgradeCardSize.y - 2 * kCardMargin - 28 - kUpgradeButtonSize.y) / 2;

@@ -37,6 +37,12 @@ constexpr float kButtonFontSize = 52.0f;
 constexpr float kCloseSize = 110.0f;
 constexpr Vec2 kButtonSize{340.0f, 130.0f};
 constexpr Vec2 kMessageDialogSize{1180.0f, 760.0f};
+// The welcome and the rewards: room for the long German welcome at every aspect, within a 4:3 canvas.
+constexpr Vec2 kOkayDialogSize{1360.0f, 900.0f};
+constexpr Vec2 kOkayMessageSize{1240.0f, 560.0f};
+// "SCHLIESSEN" stays within the face.
+constexpr Vec2 kOkayButtonSize{460.0f, 130.0f};
+constexpr float kOkayButtonFontSize = 48.0f;
 // The settings: six rows, the imprint and licence links and the credit, as tall as the canvas
 // allows with a little margin.
 constexpr Vec2 kSettingsSize{1000.0f, 1040.0f};
@@ -45,9 +51,13 @@ constexpr float kRowPitch = 108.0f;
 constexpr float kFirstRowY = 316.0f;
 constexpr float kComfortGap = 16.0f;
 constexpr float kSwitchRowLabelRight = 260.0f;
-constexpr Vec2 kLinkSize{390.0f, 100.0f};
+constexpr Vec2 kLinkSize{420.0f, 100.0f};
+constexpr float kLinkX = 225.0f;
+constexpr float kSettingLabelFontSize = 44.0f;
 constexpr float kLinksY = -360.0f;
 constexpr float kMadeByY = -462.0f;
+// "99,999 / 100,000" at its widest.
+constexpr float kQuestProgressWidth = 380.0f;
 constexpr const char* kReachableName = "Reachable";
 constexpr const char* kPanelName = "Panel";
 
@@ -62,14 +72,6 @@ engine::Text& AddMessage(Transform& panel, Vec2 size, float y) {
 engine::Button& AddButtonAt(Transform& panel, const std::string& name, Vec2 position, engine::Color face,
                             const char* key) {
     return AddTextButton(Place(panel, name, position, kButtonSize), face, key, kButtonFontSize);
-}
-
-OkayDialogController& AddOkayDialog(Transform& holder) {
-    auto& dialog = AddDialog<OkayDialogController>(holder, "OkayDialog", kMessageDialogSize);
-    Transform& panel = DialogPanel(dialog);
-    dialog.messageText = &AddMessage(panel, {1020.0f, 420.0f}, 20.0f);
-    dialog.okayButton = &AddButtonAt(panel, "OkayButton", {0, -280.0f}, palette::kTeal, "generic_close");
-    return dialog;
 }
 
 RatingDialog1& AddRatingDialog1(Transform& holder) {
@@ -122,14 +124,14 @@ SettingsDialogController& AddSettingsDialog(Transform& holder) {
     // A little apart from the three switches above, as a group of their own.
     AddComfortSettings(panel, kFirstRowY - 3 * kRowPitch - kComfortGap, kRowPitch);
     const engine::Weak<SettingsDialogController> settings(&dialog);
-    RectTransform& imprint = Place(panel, "ImprintButton", {-215.0f, kLinksY}, kLinkSize);
+    RectTransform& imprint = Place(panel, "ImprintButton", {-kLinkX, kLinksY}, kLinkSize);
     AddIconButton(imprint, palette::kViolet, MenuIcon::IMPRINT, "menu_text_imprint", 44.0f)
         .onClick.AddListener([settings] {
             if (settings) {
                 settings->OpenImprintUrl();
             }
         });
-    RectTransform& licenses = Place(panel, "LicensesButton", {215.0f, kLinksY}, kLinkSize);
+    RectTransform& licenses = Place(panel, "LicensesButton", {kLinkX, kLinksY}, kLinkSize);
     AddIconButton(licenses, palette::kViolet, MenuIcon::LICENSES, "menu_text_licenses", 44.0f)
         .onClick.AddListener([] {
             if (MenuDialogsController* dialogs = MenuDialogsController::Get()) {
@@ -178,12 +180,13 @@ engine::Prefab QuestRow() {
                      .horizontal = engine::HorizontalOverflow::Overflow,
                      .catchesPointers = false});
         RectTransform& bar = ui::Element(row.transform(), "Bar", {});
-        bar.Set({0, 0}, {1, 0}, {0.5f, 0}, {-120.0f, 18.0f}, {-312.0f, 32.0f});
+        // The bar stops short of the progress figures at its right.
+        bar.Set({0, 0}, {1, 0}, {0, 0}, {36.0f, 18.0f}, {-(36.0f + kQuestProgressWidth + 60.0f), 32.0f});
         bar.gameObject().AddComponent<engine::Image>(palette::kSlate).SetRaycastTarget(false);
         RectTransform& fill = ui::Filled(bar.transform(), "Fill");
         fill.gameObject().AddComponent<engine::Image>(palette::kYellow).SetRaycastTarget(false);
         RectTransform& progress = ui::Element(row.transform(), "Progress", {});
-        progress.Set({1, 0}, {1, 0}, {1, 0}, {-36.0f, 8.0f}, {300.0f, 52.0f});
+        progress.Set({1, 0}, {1, 0}, {1, 0}, {-36.0f, 8.0f}, {kQuestProgressWidth, 52.0f});
         ui::AddText(progress.gameObject(), "",
                     {.size = 34.0f,
                      .color = palette::kYellow,
@@ -212,6 +215,15 @@ QuestsDialogController& AddQuestsDialog(engine::Scene& scene, Transform& holder)
 }
 
 } // namespace
+
+OkayDialogController& AddOkayDialog(Transform& holder) {
+    auto& dialog = AddDialog<OkayDialogController>(holder, "OkayDialog", kOkayDialogSize);
+    Transform& panel = DialogPanel(dialog);
+    dialog.messageText = &AddMessage(panel, kOkayMessageSize, 30.0f);
+    dialog.okayButton = &AddTextButton(Place(panel, "OkayButton", {0, -345.0f}, kOkayButtonSize),
+                                       palette::kTeal, "generic_close", kOkayButtonFontSize);
+    return dialog;
+}
 
 DialogController& AddDialogFrame(Transform& holder, const std::string& name, Vec2 panelSize,
                                  const char* titleKey, DialogController& (*attach)(GameObject&)) {
@@ -260,7 +272,7 @@ RectTransform& AddSettingRow(Transform& panel, const std::string& name, float y,
     RectTransform& label = ui::Element(row.transform(), "Label", {});
     label.Stretch(40, 0, labelRight, 0);
     ui::AddText(label.gameObject(), "",
-                {.size = 52.0f,
+                {.size = kSettingLabelFontSize,
                  .color = palette::kIce,
                  .alignment = engine::TextAnchor::MiddleLeft,
                  .horizontal = engine::HorizontalOverflow::Overflow,

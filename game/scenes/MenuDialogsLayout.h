@@ -13,6 +13,7 @@
 namespace quorvale {
 
 class MenuDialogsController;
+class OkayDialogController;
 
 struct MenuDialogs {
     // The dialogs' parent, above the rest of the menu: a buy dialog goes here too.
@@ -49,6 +50,9 @@ inline constexpr ui::Place kRowSwitch{
 // row's control goes.
 engine::RectTransform& AddSettingRow(engine::Transform& panel, const std::string& name, float y,
                                      const char* labelKey, float labelRight);
+
+// The dialog of a title, a message and CLOSE: the welcome and the rewards.
+OkayDialogController& AddOkayDialog(engine::Transform& holder);
 
 // The holder "DialogsController" with the welcome, rating, settings, licences and quests dialogs.
 MenuDialogs BuildMenuDialogs(engine::Scene& scene, engine::Transform& ui);

@@ -19,6 +19,7 @@
 #include "game/menu/MenuSectionButton.h"
 #include "game/menu/OrmundLynxToggle.h"
 #include "game/scenes/MenuLayoutWidgets.h"
+#include "game/ui/common/FitToWidth.h"
 #include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
 #include "game/ui/common/UiKit.h"
@@ -32,6 +33,9 @@ using engine::Transform;
 using engine::Vec2;
 
 constexpr float kTopBarHeight = 150.0f;
+// The narrowest top bar that holds the logo, the tabs, the coin counter and the two buttons apart;
+// narrower ones shrink.
+constexpr float kTopBarDesignWidth = 1920.0f;
 // Below the upgrade row, level with the tops of the start and shop buttons.
 constexpr float kFloorHeight = 200.0f;
 constexpr float kEdgeInset = 40.0f;
@@ -39,10 +43,12 @@ constexpr float kEdgeInset = 40.0f;
 constexpr float kBleed = 1080.0f;
 constexpr Vec2 kTabSize{300.0f, 110.0f};
 // The tabs sit left of the middle, clear of the logo and the coin counter.
-constexpr float kTabsCentreX = -180.0f;
+constexpr float kTabsCentreX = -200.0f;
 constexpr float kTabGap = 24.0f;
 constexpr float kSquareButtonSize = 120.0f;
-constexpr Vec2 kCoinCounterSize{460.0f, 110.0f};
+// Wide enough for 10,000,000.
+constexpr Vec2 kCoinCounterSize{500.0f, 110.0f};
+constexpr float kCoinCounterFontSize = 48.0f;
 constexpr Vec2 kStartButtonSize{480.0f, 160.0f};
 constexpr Vec2 kShopButtonSize{400.0f, 140.0f};
 constexpr float kMapCarouselY = 30.0f;
@@ -78,8 +84,10 @@ void AddBars(Transform& safe) {
 
 // What stands on the top bar, inside the safe area.
 Transform& AddTopBarContent(Transform& safe) {
-    RectTransform& bar = ui::Element(safe, "TopBarContent", {});
-    bar.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
+    RectTransform& strip = ui::Element(safe, "TopBarContent", {});
+    strip.Set({0, 1}, {1, 1}, {0.5f, 1}, {}, {0, kTopBarHeight});
+    RectTransform& bar = ui::Filled(strip.transform(), "Row");
+    bar.gameObject().AddComponent<ui::FitToWidth>(kTopBarDesignWidth);
     RectTransform& logo = ui::Element(bar.transform(), "Logo",
                                       {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {kEdgeInset, 0}});
     const auto picture = engine::Resources::Load<engine::Texture>("Textures/game_logo");
@@ -113,7 +121,7 @@ void AddCoinCounter(Transform& bar) {
     RectTransform& text = ui::Element(rect.transform(), MenuManager::COINS_TEXT_OBJECT_NAME, {});
     text.Stretch(110, 0, 24, 0);
     ui::AddText(text.gameObject(), "0",
-                {.size = 56.0f,
+                {.size = kCoinCounterFontSize,
                  .color = palette::kYellow,
                  .alignment = engine::TextAnchor::MiddleRight,
                  .horizontal = engine::HorizontalOverflow::Overflow,
@@ -166,11 +174,11 @@ engine::SnapCarousel& AddCarousel(Transform& section, const char* name, float y,
 void AddLynxToggle(Transform& section) {
     RectTransform& rect = ui::Element(
         section, "LynxToggle",
-        {.position = {0, kHeroCarouselY - kHeroCarouselHeight * 0.5f - 28.0f}, .size = {280, 76}});
+        {.position = {0, kHeroCarouselY - kHeroCarouselHeight * 0.5f - 28.0f}, .size = {340, 76}});
     ui::AddPanel(rect.gameObject(), {.color = palette::kNight, .texel = 6.0f});
     RectTransform& label =
         ui::Element(rect.transform(), "Label",
-                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {22, 0}, .size = {140, 56}});
+                    {.anchor = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {22, 0}, .size = {180, 56}});
     ui::AddText(label.gameObject(), "",
                 {.size = 36.0f,
                  .color = palette::kSand,
@@ -220,11 +228,10 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
     AddBackdrop(ui);
     Transform& safe = ui::FittedSafeArea(ui, "SafeArea").transform();
     slots.safeArea = &safe;
-    AddBars(safe);
 
     RectTransform& mapSection = ui::Filled(safe, "MapSection");
     manager.mapSection = &mapSection.gameObject();
-    AddStage(mapSection.transform(), kMapCarouselY, {1440.0f, 540.0f});
+    AddStage(mapSection.transform(), kMapCarouselY, {1440.0f, 600.0f});
     manager.mapSectionCarousel =
         &AddCarousel(mapSection.transform(), "MapCarousel", kMapCarouselY, kMapCarouselHeight,
                      kMapCardSize.x + kCarouselGap, slots.mapCards);
@@ -241,6 +248,8 @@ MenuSlots BuildMenuLayout(engine::Scene& scene, MenuManager& manager) {
          .size = {kUpgradeCardCount * (kUpgradeCardSize.x + kUpgradeCardGap), kUpgradeCardSize.y}});
     slots.upgradeCards = &upgrades.transform();
     AddLynxToggle(heroSection.transform());
+    // Over the sections, so that the centred card's light ends at the bars' rims.
+    AddBars(safe);
 
     Transform& bar = AddTopBarContent(safe);
     AddTab(bar, MenuSection::MAP, kTabsCentreX - (kTabSize.x + kTabGap) * 0.5f, "menu_button_map");

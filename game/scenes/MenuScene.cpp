@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/menu/BackKeyController.h"
 #include "game/menu/BuyDialogController.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuDialogsController.h"
@@ -46,6 +47,7 @@ void BuildMenuScene(engine::Scene& scene) {
     AddHeroCards(*slots.heroCards);
     AddUpgradeCards(*slots.upgradeCards);
     dialogs.controller->buyDialog = &AddBuyDialog(*dialogs.holder);
+    dialogs.holder->gameObject().AddComponent<BackKeyController>();
 
     AddSceneTransition(scene);
     manager.sceneTransition = SceneTransition::Get();

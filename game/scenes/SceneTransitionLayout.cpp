@@ -26,15 +26,15 @@ void AddSceneTransition(engine::Scene& scene) {
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kCurtainSortingOrder);
     engine::RectTransform& curtain = ui::Filled(object.transform(), "Curtain");
-    auto& image = curtain.gameObject().AddComponent<engine::Image>(palette::kNight);
-    image.SetRaycastTarget(false);
+    curtain.gameObject().AddComponent<engine::Image>(palette::kNight);
+    // Open, the curtain lets every tap through; the transition closes it to taps too.
     auto& group = curtain.gameObject().AddComponent<engine::UiGroup>();
     group.SetBlocksRaycasts(false);
     curtain.gameObject().AddComponent<AnimatedUiGroup>();
     auto& animator = object.AddComponent<engine::Animator>(
         engine::Resources::Load<engine::AnimatorController>("Animators/scene_transition"));
     animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    object.AddComponent<SceneTransition>();
+    object.AddComponent<SceneTransition>().curtain = group;
 }
 
 } // namespace quorvale

@@ -180,9 +180,9 @@ void AddCoinCounter(Transform& root) {
 void AddShareCard(Transform& root) {
     RectTransform& card = ui::Element(root, "ShareCard", {.position = {0, -70}, .size = {640, 620}});
     ui::AddPanel(card.gameObject(), {.color = palette::kSand, .texel = kTexel});
-    RectTransform& header = ui::Element(
-        card.transform(), "Header",
-        {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -24}, .size = {560, 110}});
+    RectTransform& header =
+        ui::Element(card.transform(), "Header",
+                    {.anchor = {0.5f, 1.0f}, .pivot = {0.5f, 1.0f}, .position = {0, -14}, .size = {560, 84}});
     ui::AddText(header.gameObject(), "", ui::Caption(72, palette::kBark));
     header.gameObject().AddComponent<TextLocalizer>("shop_text_rewarded_ad");
     AddIcon(card.transform(), SHARE, {.position = {0, 105}, .size = {192, 192}});
@@ -213,13 +213,7 @@ void AddShopDialogs(Transform& root) {
     RectTransform& holder = ui::Filled(root, ShopDialogsController::OBJECT_NAME);
     auto& dialogs = holder.gameObject().AddComponent<ShopDialogsController>();
     // The menu's okay dialog, so that a reward looks the same wherever it is paid.
-    auto& dialog = AddDialog<OkayDialogController>(holder.transform(), "OkayDialog", kDialogSize);
-    Transform& panel = DialogPanel(dialog);
-    dialog.messageText = &AddDialogText(panel, "MessageText", 20.0f, {1020.0f, 420.0f}, 40.0f, palette::kIce);
-    RectTransform& okay =
-        ui::Element(panel, "OkayButton", {.position = {0, -280.0f}, .size = {340.0f, 130.0f}});
-    dialog.okayButton = &AddTextButton(okay, palette::kTeal, "generic_close", 52.0f);
-    dialogs.okayDialog = &dialog;
+    dialogs.okayDialog = &AddOkayDialog(holder.transform());
 }
 
 Transform& BuildShopLayout(engine::Scene& scene) {

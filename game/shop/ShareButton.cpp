@@ -4,6 +4,8 @@
 #include "engine/platform/ShareSheet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/core/Constants.h"
+#include "game/menu/LinkFallback.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/OkayDialogController.h"
 #include "game/persistence/UserData.h"
@@ -45,7 +47,11 @@ void ShareButton::OnButtonClicked() {
     sheet.SetTitle(Loc::Get("shop_text_share_title"));
     sheet.SetSubject(Loc::Get("shop_text_share_subject"));
     sheet.SetText(ShopTexts::ShareMessage());
-    sheet.Open();
+    if (!sheet.Open()) {
+        ShopDialogsController* dialogs = ShopDialogsController::Get();
+        LinkFallback::ShowNotOpened("shop_text_share_not_opened", Constants::APP_SHARE_URL,
+                                    dialogs != nullptr ? dialogs->okayDialog.get() : nullptr);
+    }
     // The flag and the owed reward together, so the reward survives leaving the shop early.
     UserData::Get().StartShareReward();
     StartRoutine(ShowSuccessDialogAfterTime());

@@ -91,7 +91,7 @@ engine::Routine SurvivalModeManager::StartNextWaveRoutine() {
     }
     LevelManager* level = levelManager.get();
     if (level != nullptr) {
-        level->score += currentWave * WAVE_BONUS_PER_WAVE;
+        level->AddScore(static_cast<long long>(currentWave) * WAVE_BONUS_PER_WAVE);
     }
     currentWave = currentWave == 0 ? InitialWave() : currentWave + 1;
     if (level != nullptr) {

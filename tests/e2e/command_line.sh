@@ -50,6 +50,13 @@ for bad in 10,20,30 10,20,30,40,50 -1,0,0,0 a,b,c,d 10,,30,40; do
     expect 2 "^quorvale: --safe-area needs LEFT,TOP,RIGHT,BOTTOM in pixels, not $bad$" -- --safe-area "$bad"
 done
 
+# An option given twice is refused rather than left to whichever comes last.
+for twice in "--seed 1 --seed 2" "--headless --frames 1 --headless" "--lang en --frames 3 --lang de" "-h --help"; do
+    # shellcheck disable=SC2086
+    expect 2 "^quorvale: (--seed|--headless|--lang|--help) is given more than once$" -- $twice
+    expect_one_line
+done
+
 # The measuring options: the first wave for the development presets, the start-up time for any.
 expect 2 '^quorvale: --wave is for the development presets$' -- --headless --frames 1 --wave 20
 expect 2 'needs a wave from 1 to 1000, not 0' -- --wave 0

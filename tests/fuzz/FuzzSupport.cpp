@@ -51,6 +51,8 @@ void PrepareProcess() {
     static const bool prepared = [] {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
         engine::LaunchOptions::Current().dataDirectory = DataDirectory().string();
+        // As a replay: whatever an input presses, no level or asset is written.
+        engine::LaunchOptions::Current().writesOnlyItsStore = true;
         return true;
     }();
     (void)prepared;

@@ -1,6 +1,7 @@
 // The preferences store's files as a damaged disk might leave them. The input is the main file,
 // optionally followed by the separator line and the backup file. Whatever the store reads, the
-// game's data loads from it, a save writes a whole file, and a fresh store reads that save back.
+// game's data loads from it, a save writes a whole file and keeps a damaged one beside it, and a
+// fresh store reads that save back.
 #include "FuzzSupport.h"
 
 #include "engine/platform/AtomicFile.h"
@@ -36,6 +37,16 @@ void CheckFileRoundTrip(std::string_view text, const engine::KeyedHash& hash) {
     Require(again.entries == contents.entries, "a written file reads as what was written");
 }
 
+// Some file beside the store holds exactly these bytes under a name of its own.
+bool KeptBeside(const fs::path& file, std::string_view bytes) {
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path() != file && engine::AtomicFile::Read(entry.path(), bytes.size()) == bytes) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,6 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sounds = !user->sounds;
         user->SaveSounds(sounds);
         Require(user->sounds == sounds, "a save is read back at once");
+    }
+    if (!engine::PreferencesFile::Read(main, hash).Undamaged()) {
+        Require(KeptBeside(file, main), "a damaged main file is kept beside the store");
     }
     const std::optional<std::string> saved =
         engine::AtomicFile::Read(file, engine::PreferencesStore::kMaximumFileBytes);

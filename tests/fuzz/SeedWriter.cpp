@@ -70,8 +70,97 @@ void WriteStoreSeeds(const fs::path& out, const fs::path& scratch) {
     }
 }
 
-// A run of a scene with a touch, a drag, keys and a resize, recorded as the binary records.
-void WriteRecording(const fs::path& path, const std::string& preset, const std::string& scene, int frames) {
+// Input for one frame of a recorded run.
+using Input = std::function<void(int frame)>;
+
+// A touch, a drag, keys and a resize, as a player in any scene might give them.
+void PlayerInput(int frame) {
+    using engine::InputEvent;
+    const float along = static_cast<float>(frame % 30) * 8.0f;
+    if (frame % 30 == 5) {
+        engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 1, {200.0f, 200.0f}));
+        engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::W));
+    } else if (frame % 30 > 5 && frame % 30 < 25) {
+        engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchMove, 1, {200.0f + along, 200.0f}));
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseMove, {1000.0f, 100.0f + along}));
+    } else if (frame % 30 == 25) {
+        engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchUp, 1, {360.0f, 200.0f}));
+        engine::Input::Inject(InputEvent::KeyUpEvent(engine::Key::W));
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseDown, {1150.0f, 150.0f}));
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, {1150.0f, 150.0f}));
+        engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Space));
+    } else if (frame == 40) {
+        InputEvent resize{InputEvent::Type::Resize};
+        resize.amount = {960.0f, 540.0f};
+        engine::Input::Inject(resize);
+        engine::Input::Inject(InputEvent::Stick(0, {0.5f, -0.5f}));
+    }
+}
+
+// The level editor's keys and buttons: paint, place, save, clear, save again and reload. Replayed,
+// none of it may reach a file.
+void EditorInput(int frame) {
+    using engine::InputEvent;
+    using engine::Key;
+    const auto press = [](Key key) { engine::Input::Inject(InputEvent::KeyDownEvent(key)); };
+    const auto lift = [](Key key) { engine::Input::Inject(InputEvent::KeyUpEvent(key)); };
+    const engine::Vec2 cell{700.0f, 300.0f};
+    switch (frame) {
+    case 5:
+        press(Key::PageUp);
+        break;
+    case 6:
+        lift(Key::PageUp);
+        engine::Input::Inject(
+            InputEvent::Mouse(InputEvent::Type::MouseDown, cell, engine::MouseButton::Right));
+        break;
+    case 8:
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, cell, engine::MouseButton::Right));
+        engine::Input::Inject(
+            InputEvent::Mouse(InputEvent::Type::MouseDown, cell, engine::MouseButton::Middle));
+        break;
+    case 10:
+        engine::Input::Inject(
+            InputEvent::Mouse(InputEvent::Type::MouseUp, cell, engine::MouseButton::Middle));
+        press(Key::Up);
+        break;
+    case 20:
+        lift(Key::Up);
+        press(Key::C);
+        break;
+    case 22:
+        lift(Key::C);
+        press(Key::Up);
+        break;
+    case 24:
+        lift(Key::Up);
+        press(Key::Down);
+        break;
+    case 26:
+        lift(Key::Down);
+        break;
+    default:
+        break;
+    }
+}
+
+// The pointer of a damaged or made-up recording, far beyond every cell, with every button held.
+void FarPointerInput(int frame) {
+    using engine::InputEvent;
+    const engine::Vec2 far{3.7e19f, -3.7e19f};
+    if (frame == 5) {
+        for (engine::MouseButton button :
+             {engine::MouseButton::Left, engine::MouseButton::Right, engine::MouseButton::Middle}) {
+            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseDown, far, button));
+        }
+    } else if (frame > 5) {
+        engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseMove, far));
+    }
+}
+
+// A run of a scene with the given input, recorded as the binary records.
+void WriteRecording(const fs::path& path, const std::string& preset, const std::string& scene, int frames,
+                    const Input& input = PlayerInput) {
     quorvale::Features::SetActive(**quorvale::Features::ByName(preset));
     constexpr uint64_t kSeed = 7;
     engine::Random::SetProcessSeed(kSeed);
@@ -89,28 +178,8 @@ void WriteRecording(const fs::path& path, const std::string& preset, const std::
         recording.frames.push_back({seconds, events});
     });
     app.scenes().LoadImmediate(scene);
-    using engine::InputEvent;
     for (int frame = 0; frame < frames; ++frame) {
-        const float along = static_cast<float>(frame % 30) * 8.0f;
-        if (frame % 30 == 5) {
-            engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 1, {200.0f, 200.0f}));
-            engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::W));
-        } else if (frame % 30 > 5 && frame % 30 < 25) {
-            engine::Input::Inject(
-                InputEvent::Touch(InputEvent::Type::TouchMove, 1, {200.0f + along, 200.0f}));
-            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseMove, {1000.0f, 100.0f + along}));
-        } else if (frame % 30 == 25) {
-            engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchUp, 1, {360.0f, 200.0f}));
-            engine::Input::Inject(InputEvent::KeyUpEvent(engine::Key::W));
-            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseDown, {1150.0f, 150.0f}));
-            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, {1150.0f, 150.0f}));
-            engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Space));
-        } else if (frame == 40) {
-            InputEvent resize{InputEvent::Type::Resize};
-            resize.amount = {960.0f, 540.0f};
-            engine::Input::Inject(resize);
-            engine::Input::Inject(InputEvent::Stick(0, {0.5f, -0.5f}));
-        }
+        input(frame);
         app.Step(1);
     }
     std::string error;
@@ -132,6 +201,7 @@ int main(int argc, char** argv) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     engine::LaunchOptions::Current().dataDirectory = scratch.string();
+    engine::LaunchOptions::Current().writesOnlyItsStore = true;
     engine::PreferencesStore::SetDefaultIntegrityKey(quorvale::AppSettings::kPreferencesIntegrityKey);
 
     fs::create_directories(corpus / "preferences_store");
@@ -141,6 +211,11 @@ int main(int argc, char** argv) {
         WriteRecording(corpus / target / "level_release.rec", "release", "Level", 90);
         WriteRecording(corpus / target / "arena_debug.rec", "debug", "Arena", 60);
     }
+    for (const char* scene : {"Level", "Arena", "HeroShowcase"}) {
+        WriteRecording(corpus / "replay" / (std::string("editor_save_") + scene + ".rec"), "debug", scene, 40,
+                       EditorInput);
+    }
+    WriteRecording(corpus / "replay" / "editor_far_pointer.rec", "debug", "Level", 12, FarPointerInput);
     fs::remove_all(scratch);
     return 0;
 }

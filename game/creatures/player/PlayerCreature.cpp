@@ -191,6 +191,10 @@ void PlayerCreature::OnDeath() {
 }
 
 void PlayerCreature::OnAttackRangeCollision(engine::Collider2D& collider) {
+    // A swing begun before the last heart was lost hurts nobody.
+    if (state.dead) {
+        return;
+    }
     auto* creature = collider.gameObject().GetComponentInParent<CreatureController>();
     if (creature != nullptr && creature != this) {
         AttackIfIsEnemy(*creature, {.playHitSound = true, .triggerAnimation = true});

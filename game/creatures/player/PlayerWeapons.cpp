@@ -31,7 +31,7 @@ SerializableCreature RecordAt(CreatureId id, engine::Vec2 position) {
 } // namespace
 
 void PlayerCreature::UsePrimaryWeapon() {
-    if (!state.canAttack || IsAttacking()) {
+    if (state.dead || !state.canAttack || IsAttacking()) {
         return;
     }
     AttackCooldown();
@@ -111,6 +111,9 @@ void PlayerCreature::Launch(CreatureId id, engine::Vec2 offset, std::initializer
 }
 
 void PlayerCreature::UseItem(CreatureId id) {
+    if (state.dead) {
+        return;
+    }
     if (inventory.Count(id) <= 0) {
         Logger::LogWarning("Can't use item: " + std::string(ToString(id)));
         return;

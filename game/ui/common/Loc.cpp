@@ -4,18 +4,11 @@
 #include "game/core/Logger.h"
 #include "game/ui/common/NumberCulture.h"
 
-#include <optional>
-
 namespace quorvale {
 namespace {
 
 bool SystemLanguageIsGerman() {
     return engine::Device::systemLanguage() == "de";
-}
-
-std::optional<NumberCulture>& CurrentCulture() {
-    static std::optional<NumberCulture> culture;
-    return culture;
 }
 
 } // namespace
@@ -35,15 +28,9 @@ Loc::LocalizedString Loc::GetLocalizedString(std::string_view key) {
 }
 
 std::string Loc::FormatNumber(int64_t number, int decimals) {
-    std::optional<NumberCulture>& culture = CurrentCulture();
-    if (!culture) {
-        culture = SystemLanguageIsGerman() ? NumberCulture::German() : NumberCulture::English();
-    }
-    return culture->Format(number, decimals);
-}
-
-bool Loc::setCurrentCulture() {
-    return CurrentCulture().has_value();
+    const NumberCulture culture =
+        SystemLanguageIsGerman() ? NumberCulture::German() : NumberCulture::English();
+    return culture.Format(number, decimals);
 }
 
 } // namespace quorvale

@@ -30,12 +30,9 @@ public:
     // A key the table lacks is not an error: it warns on every lookup and stands for itself in
     // both languages.
     static LocalizedString GetLocalizedString(std::string_view key);
-    // Thousands grouped as the display language writes them. The language in force at the first
-    // call decides the format for the rest of the run, even if the system language changes.
+    // Thousands grouped as the display language in force writes them, decided afresh at each call
+    // as the texts are.
     static std::string FormatNumber(int64_t number, int decimals);
-
-    // Whether a FormatNumber call has fixed the number format yet.
-    static bool setCurrentCulture();
 
     static const Words& WORDS();
 };

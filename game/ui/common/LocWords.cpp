@@ -24,6 +24,13 @@ const Loc::Words& Loc::WORDS() {
             {"generic_close", {"CLOSE", "SCHLIESSEN"}},
             {"generic_soon", {"COMING SOON", "BALD VERFÜGBAR"}},
             {"splash_text_loading", {"LOADING..", "LADEN.."}},
+            {"generic_link_title", {"LINK", "LINK"}},
+            {"generic_link_not_opened",
+             {"No program could open the link.\nIt is on your clipboard:\n{0}",
+              "Kein Programm konnte den Link öffnen.\nEr liegt in deiner Zwischenablage:\n{0}"}},
+            {"shop_text_share_not_opened",
+             {"No mail program could be opened.\nThe invitation is on your clipboard:\n{0}",
+              "Kein Mailprogramm ließ sich öffnen.\nDie Einladung liegt in deiner Zwischenablage:\n{0}"}},
             {"shop_text_share_title", {"Quorvale", "Quorvale"}},
             {"shop_text_share_subject", {"Quorvale", "Quorvale"}},
             {"shop_text_share_message",
@@ -35,11 +42,12 @@ const Loc::Words& Loc::WORDS() {
             {"shop_button_back", {"BACK", "ZURÜCK"}},
             {"shop_text_success", {"SUCCESS", "ERFOLG"}},
             {"shop_text_success_message",
-             {"Congratulation\n,you have just received {0} coins!",
+             {"Congratulations,\nyou have just received {0} coins!",
               "Herzlichen Glückwunsch,\ndu hast {0} Coins erhalten!"}},
             {"menu_text_welcome", {"Welcome", "Willkommen"}},
             {"menu_text_welcome_message",
-             {"This game is still in development, so there will be a lot of updates in near future.\n\nHave "
+             {"This game is still in development, so there will be a lot of updates in the near "
+              "future.\n\nHave "
               "fun!",
               "Dieses Spiel ist noch in der Beta, deshalb wird es in nächster Zeit noch viele Updates "
               "geben.\n\nÜberraschung: weil du eine der ersten Personen bist, die Quorvale spielen, erhältst "
@@ -106,7 +114,7 @@ const Loc::Words& Loc::WORDS() {
             {"menu_text_upgrade_attack_recoil_intensity", {"RECOIL", "RÜCKSTOSS"}},
             {"menu_text_upgrade_attack_recoil_intensity_short", {"REC.", "RÜCKST."}},
             {"menu_text_upgrade_description_max_health",
-             {"More healh helps you to survive longer and achieve a higher score",
+             {"More health helps you to survive longer and achieve a higher score",
               "Mehr Leben helfen dir dabei länger zu überleben und einen höheren Score zu erreichen."}},
             {"menu_text_upgrade_description_attack_damage",
              {"The more strength you got, the more damage you cause on monsters.",

@@ -11,6 +11,8 @@
 #include "game/ui/common/ScaleAnimation.h"
 #include "game/ui/level/LevelControl.h"
 
+#include <algorithm>
+
 namespace quorvale {
 
 void ItemButton::Awake() {
@@ -74,25 +76,34 @@ void PrimaryWeaponButton::Start() {
 }
 
 void PrimaryWeaponButton::Update() {
+    if (fingersDown_ > 0) {
+        Attack();
+    }
     const PlayerCreature* player = PlayerOf(levelManager_);
     const bool ready = player != nullptr && player->state.attackCooldownProgress == 0.0f;
     if (engine::Image* image = image_.get()) {
         image->SetSprite(player == nullptr || ready ? enabledSprite : disabledSprite);
     }
     if (engine::UiGroup* group = uiGroup_.get()) {
-        group->SetAlpha(ready && touchDown_ ? 1.0f : DIMMED_ALPHA);
+        group->SetAlpha(ready && fingersDown_ > 0 ? 1.0f : DIMMED_ALPHA);
     }
 }
 
 void PrimaryWeaponButton::OnPointerDown(const engine::PointerEvent&) {
-    touchDown_ = true;
+    ++fingersDown_;
+    Attack();
 }
 
 void PrimaryWeaponButton::OnPointerUp(const engine::PointerEvent&) {
-    touchDown_ = false;
+    fingersDown_ = std::max(0, fingersDown_ - 1);
 }
 
-void PrimaryWeaponButton::OnPointerClick(const engine::PointerEvent&) {
+void PrimaryWeaponButton::Attack() {
+    LevelManager* level = levelManager_.get();
+    // A finger still down behind the pause dialog, or after the hero's death, swings no more.
+    if (level == nullptr || level->gamePaused || level->gameOver) {
+        return;
+    }
     if (PlayerCreature* player = PlayerOf(levelManager_)) {
         player->UsePrimaryWeapon();
     }

@@ -44,7 +44,8 @@ private:
     std::optional<std::string> lastItemCountText_;
 };
 
-// Attacks with the hero's weapon; dimmed while the weapon cools down or the button is not held.
+// Attacks with the hero's weapon as the finger goes down, and again whenever the cooldown allows
+// while it stays down; dimmed while the weapon cools down or the button is not held.
 class PrimaryWeaponButton : public engine::Component, public engine::PointerHandler {
 public:
     static constexpr float DIMMED_ALPHA = 0.6f;
@@ -60,13 +61,15 @@ public:
     void Update() override;
     void OnPointerDown(const engine::PointerEvent& event) override;
     void OnPointerUp(const engine::PointerEvent& event) override;
-    void OnPointerClick(const engine::PointerEvent& event) override;
 
 private:
+    void Attack();
+
     engine::Weak<LevelManager> levelManager_;
     engine::Weak<engine::UiGroup> uiGroup_;
     engine::Weak<engine::Image> image_;
-    bool touchDown_ = false;
+    // Fingers (and keys, which press it through virtual fingers) on the button now.
+    int fingersDown_ = 0;
 };
 
 // Starts the supermode once charged; pulses while it lasts.

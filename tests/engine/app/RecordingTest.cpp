@@ -132,9 +132,10 @@ TEST(Recording, LoadAndSaveNameTheFileAndTheReason) {
     }
     std::string error;
     EXPECT_FALSE(Recording().Save(folder + "/missing/run.qvrec", error));
-    EXPECT_EQ(error, "cannot write " + folder + "/missing/run.qvrec: No such file or directory");
+    EXPECT_EQ(error, "cannot create " + folder + "/missing/run.qvrec.tmp: No such file or directory");
     EXPECT_FALSE(Recording().Save(folder, error));
-    EXPECT_EQ(error, "cannot write " + folder + ": Is a directory");
+    EXPECT_EQ(error, "cannot replace " + folder + ": Is a directory");
+    EXPECT_FALSE(std::filesystem::exists(folder + ".tmp"));
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -163,6 +165,72 @@ TEST_F(PreferencesStoreTest, WithoutAWholeBackupOnlyTheBadEntryReadsAsAbsent) {
     store.SetInt("coins", 7);
     EXPECT_FALSE(std::filesystem::exists(AtomicFile::BackupPath(file())));
     EXPECT_EQ(Open().GetInt("coins"), 7);
+}
+
+// The files beside the store that hold a damaged one, by name.
+std::vector<std::filesystem::path> KeptDamaged(const std::filesystem::path& directory) {
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) {
+            kept.push_back(entry.path());
+        }
+    }
+    return kept;
+}
+
+TEST_F(PreferencesStoreTest, ACutFileWithoutABackupKeepsEveryWholeEntryAndIsMovedAsideBeforeTheFirstSave) {
+    constexpr int kEntries = 24;
+    {
+        PreferencesStore store = Open();
+        PreferenceChanges changes;
+        for (int i = 0; i < kEntries; ++i) {
+            changes.SetInt("key" + std::to_string(10 + i), 1000 + i);
+        }
+        store.Apply(changes);
+    }
+    const std::string whole = ReadFile(file());
+    ASSERT_FALSE(std::filesystem::exists(AtomicFile::BackupPath(file())));
+    for (size_t length = 1; length < whole.size(); ++length) {
+        SCOPED_TRACE("cut after " + std::to_string(length) + " bytes");
+        const std::string cut = whole.substr(0, length);
+        WriteFile(file(), cut);
+        LogCapture log;
+        PreferencesStore store = Open();
+        // Entry i is line i + 1; every line that ends before the cut is whole.
+        size_t wholeLines = 0;
+        for (size_t at = cut.find('\n'); at != std::string::npos; at = cut.find('\n', at + 1)) {
+            ++wholeLines;
+        }
+        const int expected = std::min<int>(kEntries, std::max<int>(0, static_cast<int>(wholeLines) - 1));
+        int kept = 0;
+        for (int i = 0; i < kEntries; ++i) {
+            const std::string key = "key" + std::to_string(10 + i);
+            if (store.HasKey(key)) {
+                EXPECT_EQ(store.GetInt(key), 1000 + i) << key;
+                ++kept;
+            }
+        }
+        // A cut just before a line break leaves that line's entry whole.
+        EXPECT_TRUE(kept == expected || kept == expected + 1) << kept << " kept, " << expected << " whole";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "damaged"));
+
+        // Only a few cut points are saved over, each time with the cut file kept byte for byte.
+        if (length % 97 != 0 && length != whole.size() - 1) {
+            continue;
+        }
+        EXPECT_TRUE(store.SetBool("sounds", true));
+        const std::vector<std::filesystem::path> aside = KeptDamaged(directory.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadFile(aside.front()), cut);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "is kept as " + aside.front().string()));
+        const PreferencesStore reopened = Open();
+        EXPECT_EQ(reopened.entries().size(), static_cast<size_t>(kept) + 1);
+        std::filesystem::remove(aside.front());
+    }
+    // Only the final line break missing: everything reads.
+    WriteFile(file(), whole.substr(0, whole.size() - 1));
+    LogCapture log;
+    EXPECT_EQ(Open().entries().size(), static_cast<size_t>(kEntries));
 }
 
 TEST_F(PreferencesStoreTest, AFileThatCannotBeReadFallsBackWithAWarning) {

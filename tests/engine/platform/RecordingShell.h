@@ -13,6 +13,8 @@ public:
     struct Record {
         std::vector<std::string> urls;
         std::vector<std::string> clipboard;
+        // False: a system with no program for links, which opens none.
+        bool opensLinks = true;
     };
 
     static Record& Install() {
@@ -24,7 +26,7 @@ public:
 
     bool OpenUrl(const std::string& url) override {
         record_.urls.push_back(url);
-        return true;
+        return record_.opensLinks;
     }
     bool SetClipboardText(const std::string& text) override {
         record_.clipboard.push_back(text);

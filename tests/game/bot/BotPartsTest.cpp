@@ -2,8 +2,11 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "game/bot/BotRandom.h"
 #include "game/bot/Fingers.h"
 #include "game/bot/LogWatch.h"
+#include "game/bot/RoundPlayer.h"
 #include "game/bot/ScreenView.h"
 #include "game/bot/Script.h"
 
@@ -120,6 +123,52 @@ TEST_F(ScriptTest, AStepThatWaitsPastItsPatienceEndsTheScriptWithItsName) {
     EXPECT_TRUE(tried);
     EXPECT_TRUE(script.empty());
     EXPECT_TRUE(done.empty());
+}
+
+// The bot in a round it only reads: the waves are announced one after the other over the arena.
+class RoundNoticeTest : public ::testing::Test {
+protected:
+    void Announce(long long wave, bool withMonster) {
+        waveText.SetText("WAVE " + std::to_string(wave));
+        monster.SetActive(withMonster);
+        for (int frame = 0; frame < 3; ++frame) {
+            round.Frame(screen, now += 0.5);
+        }
+        monster.SetActive(false);
+        round.Frame(screen, now += 0.5);
+    }
+
+    engine::RoutineScheduler routines;
+    engine::Scene scene{"Level", routines};
+    ScreenView screen{scene};
+    engine::Text& waveText = scene.CreateGameObject("OverlayText").AddComponent<engine::Text>();
+    engine::GameObject& monster = scene.CreateGameObject("ZOMBIE_MONSTER");
+    Fingers fingers;
+    BotRandom random{1};
+    RoundPlayer round{fingers, random};
+    double now = 0.0;
+};
+
+TEST_F(RoundNoticeTest, WavesPassingWithoutAMonsterAreToldOnceARound) {
+    round.Begin(now);
+    Announce(3, true);
+    Announce(4, true);
+    Announce(5, false);
+    Announce(6, false);
+    Announce(7, false);
+    EXPECT_FALSE(round.TakeNotice().has_value()) << "two empty waves have passed";
+    Announce(8, false);
+    EXPECT_EQ(round.TakeNotice().value_or("none"), "waves 5 to 7 passed without a monster");
+    for (long long wave = 9; wave < 14; ++wave) {
+        Announce(wave, false);
+    }
+    EXPECT_FALSE(round.TakeNotice().has_value()) << "once a round";
+
+    round.Begin(now);
+    for (long long wave = 3; wave < 14; ++wave) {
+        Announce(wave, wave % 3 != 0);
+    }
+    EXPECT_FALSE(round.TakeNotice().has_value()) << "a wave with a monster breaks the run";
 }
 
 class FingersTest : public ::testing::Test {

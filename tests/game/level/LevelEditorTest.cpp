@@ -1,9 +1,11 @@
 #include "LevelFixture.h"
 
+#include "engine/app/LaunchOptions.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "game/level/LevelDocument.h"
 #include "game/level/LevelEditor.h"
 #include "game/level/LevelEditorLayout.h"
 #include "game/level/LevelEditorPanel.h"
@@ -11,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <sstream>
 
 namespace quorvale {
@@ -59,7 +64,7 @@ protected:
     LevelEditor& Open() {
         app.scene().CreateGameObject("Camera").AddComponent<engine::Camera>();
         Start();
-        editor_ = &AddLevelEditor(app.scene());
+        editor_ = &AddLevelEditor(app.scene(), true);
         app.Step();
         return *editor_;
     }
@@ -99,9 +104,27 @@ private:
     LevelEditor* editor_ = nullptr;
 };
 
-TEST(LevelEditorCell, RoundsHalvesToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{2.5f, 2},  {3.5f, 4},   {-0.5f, 0}, {-1.5f, -2}, {0.49f, 0},
-                                           {0.51f, 1}, {-2.6f, -3}, {7.0f, 7},  {-3.0f, -3}};
+TEST(LevelEditorCell, RoundsHalvesToTheEvenNeighbourAndRefusesWhatNoIntHolds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<float, std::optional<int>> cases[] = {
+        {2.5f, 2},
+        {3.5f, 4},
+        {-0.5f, 0},
+        {-1.5f, -2},
+        {0.49f, 0},
+        {0.51f, 1},
+        {-2.6f, -3},
+        {7.0f, 7},
+        {-3.0f, -3},
+        {-2147483648.0f, INT32_MIN},
+        {2147483520.0f, 2147483520},
+        {2147483648.0f, std::nullopt},
+        {3.7e19f, std::nullopt},
+        {-3.7e19f, std::nullopt},
+        {nan, std::nullopt},
+        {infinity, std::nullopt},
+    };
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(LevelEditor::RoundHalfToEven(value), rounded) << value;
     }
@@ -296,6 +319,55 @@ TEST_F(LevelEditorTest, ASavedLevelLoadsBackAndSavesToTheSameBytes) {
     EXPECT_EQ(level().tilesManager->tiles.size(), 3u);
     Press(Key::Up);
     EXPECT_EQ(ReadLevelFile(), edited);
+}
+
+TEST_F(LevelEditorTest, APointerFarOutsideTheLevelPlacesNothing) {
+    WriteLevelFile(R"({"width":10,"height":8,"tiles":[],"creatures":[]})");
+    Open();
+    Press(Key::PageUp);
+    Press(Key::PageUp);
+    Press(Key::Right);
+    Press(Key::Right);
+    Press(Key::Right); // grass, 23
+    // As a replayed recording may hold them: beyond every int, and beyond what a document holds.
+    const Vec2 far = ScreenPoint({10.0f + LevelDocument::MAX_CELLS_OUTSIDE, 3.0f});
+    const Vec2 pointers[] = {{3.7e19f, 100.0f}, {-3.7e19f, -3.7e19f}, far};
+    for (const Vec2& at : pointers) {
+        for (MouseButton button : {MouseButton::Right, MouseButton::Middle, MouseButton::Left}) {
+            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseDown, at, button));
+            app.Step();
+            engine::Input::Inject(InputEvent::Mouse(InputEvent::Type::MouseUp, at, button));
+            app.Step();
+        }
+    }
+    EXPECT_EQ(level().tilesManager->tiles.size(), 0u);
+    EXPECT_EQ(level().creaturesManager->creatures.size(), 1u) << "the hero alone";
+    Hold(MouseButton::Right, {9.0f + LevelDocument::MAX_CELLS_OUTSIDE, 3.0f});
+    app.Step();
+    EXPECT_EQ(level().tilesManager->tiles.size(), 1u) << "the last cell a document holds";
+}
+
+TEST_F(LevelEditorTest, TheSaveKeyWritesNothingOutsideTheLevelSceneOrInARunThatWritesOnlyItsStore) {
+    const std::string original = R"({"width":10,"height":8,"tiles":[],"creatures":[]})";
+    WriteLevelFile(original);
+    Open();
+    Hold(MouseButton::Middle, {4, 4});
+    app.Step();
+    Lift(MouseButton::Middle, {4, 4});
+
+    editor().savesLevel = false;
+    Press(Key::Up);
+    EXPECT_EQ(panel().statusText->text(), "Not saved: this scene is not the level GRASSLAND");
+    editor().savesLevel = true;
+    engine::LaunchOptions::Current().writesOnlyItsStore = true;
+    Press(Key::Up);
+    EXPECT_EQ(panel().statusText->text(),
+              "Not saved: a recording, a replay or the scripted player writes no level");
+    level().SaveLevel();
+    engine::LaunchOptions::Current().writesOnlyItsStore = false;
+    EXPECT_EQ(ReadLevelFile(), original);
+    EXPECT_EQ(Count("Level saved"), 0);
+    EXPECT_EQ(Count("Level file not written in a run that writes only its own store: " + LevelPath()), 1);
 }
 
 TEST_F(LevelEditorTest, ASaveThatCannotBeWrittenSaysSoOnScreen) {

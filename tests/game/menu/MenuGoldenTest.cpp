@@ -1,6 +1,10 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/render/backend_sdl_renderers.h"
+#include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuSceneFixture.h"
+#include "game/menu/OkayDialogController.h"
+#include "game/menu/QuestsDialogController.h"
+#include "game/menu/SettingsDialogController.h"
 #include "game/scenes/SplashScene.h"
 #include "support/GoldenImage.h"
 
@@ -61,6 +65,53 @@ TEST_P(MenuGolden, SettingsDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MenuGolden, ::testing::Values(Shot{"en", "en"}, Shot{"de", "de"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DialogShot {
+    const char* name;
+    engine::Vec2 screen;
+};
+
+// The dialogs with the longest German texts, whole on a 4:3 screen and on a phone.
+class GermanDialogsGolden : public MenuSceneFixture, public ::testing::WithParamInterface<DialogShot> {
+protected:
+    GermanDialogsGolden()
+        : MenuSceneFixture(GetParam().screen,
+                           std::make_unique<engine::SdlSoftwareRenderer>(GetParam().screen)) {
+        previousLanguage_ = engine::LaunchOptions::Current().language;
+        engine::LaunchOptions::Current().language = "de";
+    }
+    ~GermanDialogsGolden() override { engine::LaunchOptions::Current().language = previousLanguage_; }
+
+    void ExpectGolden(const std::string& dialog) {
+        StepSeconds(0.5f);
+        const std::string name = dialog + "_de_" + GetParam().name;
+        const fs::path shot = testing::TemporaryScreenshotPath(name);
+        ASSERT_TRUE(app.renderer().SaveScreenshot(shot.string()));
+        EXPECT_TRUE(testing::MatchesGoldenImage(shot, kGoldenDir / (name + ".png")));
+    }
+
+private:
+    std::optional<std::string> previousLanguage_;
+};
+
+TEST_P(GermanDialogsGolden, WelcomeSettingsQuestsAndBuy) {
+    Open();
+    ExpectGolden("welcome");
+    MenuDialogsController& dialogs = *MenuDialogsController::Get();
+    dialogs.okayDialog.get()->Hide();
+    dialogs.ShowSettingsDialog();
+    ExpectGolden("settings");
+    dialogs.settingsDialog.get()->Hide();
+    dialogs.ShowQuestsDialog();
+    ExpectGolden("quests");
+    dialogs.questsDialog.get()->Hide();
+    dialogs.ShowBuyHeroDialog(HeroId::SHADOW, nullptr, [] { return false; });
+    ExpectGolden("buy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GermanDialogsGolden,
+                         ::testing::Values(DialogShot{"4_3", {1024, 768}}, DialogShot{"phone", {2340, 1080}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -200,6 +200,18 @@ TEST_F(MenuManagerTest, MenuAssetsAndTheirMusicSurviveTheWayToTheShopAndBack) {
     EXPECT_TRUE(music->isPlaying());
 }
 
+TEST_F(MenuManagerTest, WhileTheCurtainClosesTheMenuTakesNoTaps) {
+    OpenReturningPlayer();
+    const engine::Weak<MenuAssets> assets(MenuAssets::Get());
+    ASSERT_TRUE(assets);
+    Tap("ShopButton");
+    Tap("StartButton");
+    StepSeconds(0.5f);
+    ASSERT_EQ(SceneName(), kShopSceneName);
+    ASSERT_TRUE(assets) << "the menu's assets stay for the way back";
+    EXPECT_TRUE(assets->menuMusicAudioSource->isPlaying());
+}
+
 TEST_F(MenuManagerTest, ASceneThatDoesNotExistLeavesThePlayerInTheMenu) {
     OpenReturningPlayer();
     SceneTransition::Get()->TransitionToScene("Nowhere");

@@ -68,17 +68,6 @@ const std::vector<CrowdKind> kCrowd = {
     {CreatureId::MINE_ITEM, "item"},
 };
 
-// Pairs whose mean colours come closer than kDistinguishable under at least one deficiency in
-// today's art (the speed zombie's grey-green against the mine's grey and, for red-green vision,
-// against the hero; the copper coin against the heart for deuteranopia). The hero's readable-crowds
-// outline is checked to separate it from every monster; the rest wait for the art.
-bool KnownConfusion(CreatureId a, CreatureId b) {
-    auto is = [a, b](CreatureId x, CreatureId y) { return (a == x && b == y) || (a == y && b == x); };
-    return is(CreatureId::SPEED_ZOMBIE_MONSTER, CreatureId::MINE_ITEM) ||
-           is(CreatureId::PLAYER, CreatureId::SPEED_ZOMBIE_MONSTER) ||
-           is(CreatureId::COIN_ITEM_1, CreatureId::HEART_ITEM);
-}
-
 // The arena with a crowd next to the hero, time standing still, shot once per kind with only that
 // kind shown. A kind's colour is the colour most of its own pixels have, its dark outline aside.
 class CrowdColours : public LevelSceneFixture {
@@ -187,8 +176,7 @@ TEST_F(CrowdColours, HeroMonstersCoinsAndItemsStayDistinguishableUnderEachDefici
                     << static_cast<int>(d);
             }
             for (size_t j = i + 1; j < kCrowd.size(); ++j) {
-                if (std::string(kCrowd[i].group) == kCrowd[j].group ||
-                    KnownConfusion(kCrowd[i].id, kCrowd[j].id)) {
+                if (std::string(kCrowd[i].group) == kCrowd[j].group) {
                     continue;
                 }
                 EXPECT_GE(DeltaE(colours[i], colours[j]), kDistinguishable)

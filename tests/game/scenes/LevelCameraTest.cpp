@@ -71,6 +71,46 @@ TEST_F(LevelCamera, JumpsToTheHeroThenGlidesAShareOfTheWayEachFrame) {
     EXPECT_NEAR(next.y, 14.0f, 1e-4f);
 }
 
+TEST_F(LevelCamera, OnALevelSmallerThanTheViewTheUpperBoundWins) {
+    const struct {
+        int width;
+        int height;
+        Vec2 hero;
+        Vec2 destination;
+    } cases[] = {{12, 28, {2, 14}, {3, 14}},
+                 {12, 28, {11, 14}, {3, 14}},
+                 {28, 8, {14, 1}, {14, 2}},
+                 {28, 8, {14, 7}, {14, 2}}};
+    for (const auto& c : cases) {
+        LevelManager::Get()->width = c.width;
+        LevelManager::Get()->height = c.height;
+        const Vec3 destination = DestinationFor(c.hero);
+        EXPECT_FLOAT_EQ(destination.x, c.destination.x) << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ(destination.y, c.destination.y) << c.width << " x " << c.height;
+    }
+}
+
+TEST_F(LevelCamera, HoldsStillWhileTheLevelHasNoHero) {
+    const Vec3 before = follower_->transform().position();
+    LevelManager::Get()->player = {};
+    Step(30);
+    EXPECT_EQ(follower_->transform().position(), before);
+}
+
+// The level as it opens, with its own camera size and the hero at its spawn.
+class LevelCameraAtStart : public LevelSceneFixture {
+protected:
+    LevelCameraAtStart() : LevelSceneFixture({1600, 1000}) {}
+};
+
+TEST_F(LevelCameraAtStart, JumpsOntoItsDestinationWhenTheGameStarts) {
+    OpenLevel();
+    auto* follower = Find(kCameraObjectName)->GetComponent<PlayerFollower>();
+    const Vec3 destination = follower->GetDestinationPosition();
+    EXPECT_NEAR(follower->transform().position().x, destination.x, 1e-4f);
+    EXPECT_NEAR(follower->transform().position().y, destination.y, 1e-4f);
+}
+
 TEST(PixelPerfectZoom, EveryArtPixelCoversAWholeNumberOfScreenPixels) {
     for (const float rows : {720.0f, 768.0f, 1080.0f, 1440.0f, 300.0f}) {
         const float size = PixelPerfectZoom::OrthographicSizeFor(rows);

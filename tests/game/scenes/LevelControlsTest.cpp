@@ -3,18 +3,26 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGroup.h"
 #include "game/core/CreatureId.h"
 #include "game/ui/common/PopUpAnimation.h"
+#include "game/ui/level/ControlButtons.h"
 #include "game/ui/level/DynamicJoystick.h"
 #include "game/ui/level/LevelControl.h"
 #include "game/ui/level/ProgressSliders.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace quorvale {
 namespace {
@@ -120,14 +128,100 @@ TEST_F(LevelControls, OneThumbSteersWhileTheOtherAttacks) {
     EXPECT_LT(joystick_->HorizontalNormalized(), -0.99f);
 }
 
-TEST_F(LevelControls, AFingerThatSlidesOffTheWeaponButtonDoesNotAttack) {
+TEST_F(LevelControls, APressSwingsInItsFrameAndAFingerSlidingOffLeavesTheStickAlone) {
     Open();
     const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
     Finger(InputEvent::Type::TouchDown, 4, weapon);
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.9f) << "the swing starts in the frame of the press";
     Finger(InputEvent::Type::TouchMove, 4, weapon + Vec2{-400, 0});
     Finger(InputEvent::Type::TouchUp, 4, weapon + Vec2{-400, 0});
-    EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f);
     EXPECT_FALSE(joystick_->touchDown());
+}
+
+// Holds the weapon for two seconds and counts the swings, watching the cooldown bar on the way.
+struct HoldResult {
+    int swings = 0;
+    int longestWaitFrames = 0;
+    int framesBarShown = 0;
+    bool barMatchedCooldown = true;
+};
+
+class WeaponHold : public LevelControls {
+protected:
+    HoldResult HoldFor(int frames, const std::function<void()>& press, const std::function<void()>& release) {
+        engine::GameObject* bar = Find("PrimaryWeaponCooldownSlider");
+        auto* group = bar->GetComponent<engine::UiGroup>();
+        auto* slider = bar->GetComponentInChildren<engine::Slider>();
+        HoldResult result;
+        // The bar may show the cooldown of the frame before: the routine runs after the bar.
+        const float oneFrame = 1.0f / (60.0f * Hero().state.attackCooldownInSeconds);
+        float previous = 0.0f;
+        int sinceReady = 0;
+        press();
+        for (int frame = 0; frame < frames; ++frame) {
+            const float progress = Hero().state.attackCooldownProgress;
+            if (progress > previous + 0.5f) {
+                ++result.swings;
+            }
+            sinceReady = progress == 0.0f ? sinceReady + 1 : 0;
+            result.longestWaitFrames = std::max(result.longestWaitFrames, sinceReady);
+            if (group->alpha() == 1.0f) {
+                ++result.framesBarShown;
+                result.barMatchedCooldown &=
+                    std::abs(slider->value() - (1.0f - progress)) <= oneFrame + 1e-4f;
+            }
+            previous = progress;
+            Step();
+        }
+        release();
+        return result;
+    }
+};
+
+TEST_F(WeaponHold, AHeldFingerOrKeySwingsAsOftenAsTheCooldownAllows) {
+    Open();
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    const float cooldown = Hero().state.attackCooldownInSeconds;
+    const int frames = 120;
+    const int most = static_cast<int>(2.0f / cooldown) + 1;
+    const std::vector<std::pair<const char*, std::pair<std::function<void()>, std::function<void()>>>> holds =
+        {
+            {"finger",
+             {[&] { engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 7, weapon)); },
+              [&] { Finger(InputEvent::Type::TouchUp, 7, weapon); }}},
+            {"Space",
+             {[] { engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Space)); },
+              [&] {
+                  engine::Input::Inject(InputEvent::KeyUpEvent(engine::Key::Space));
+                  Step();
+              }}},
+        };
+    for (const auto& [name, hold] : holds) {
+        Step(60);
+        const HoldResult result = HoldFor(frames, hold.first, hold.second);
+        EXPECT_GE(result.swings, most - 1) << name << ", cooldown " << cooldown << " s";
+        EXPECT_LE(result.swings, most) << name;
+        EXPECT_LE(result.longestWaitFrames, 2)
+            << name << ": the next swing comes as soon as the weapon is ready";
+        EXPECT_GT(result.framesBarShown, frames / 2) << name;
+        EXPECT_TRUE(result.barMatchedCooldown) << name;
+        Step(60);
+        EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f) << name << ": a lifted finger swings no more";
+    }
+}
+
+TEST_F(WeaponHold, AFingerHeldThroughThePauseSwingsOnlyAfterContinuing) {
+    Open();
+    const Vec2 weapon = ButtonCentre("PrimaryWeaponButton");
+    Step(60);
+    LevelManager::Get()->PauseGame();
+    Finger(InputEvent::Type::TouchDown, 8, weapon);
+    Step(5);
+    EXPECT_EQ(Hero().state.attackCooldownProgress, 0.0f);
+    LevelManager::Get()->ContinueGame();
+    Step();
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+    Finger(InputEvent::Type::TouchUp, 8, weapon);
 }
 
 TEST_F(LevelControls, LeftHandedPlayMirrorsTheButtonsAndTheStick) {
@@ -192,6 +286,113 @@ TEST_F(LevelControls, AnItemButtonPopsOnARealChangeOnly) {
     EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "2x");
     EXPECT_EQ(group->alpha(), 1.0f);
 }
+
+TEST_F(LevelControls, AnItemCountGoingDownPopsOnce) {
+    Open();
+    Hero().inventory.ChangeAmount(CreatureId::BOMB_ITEM, 2);
+    Step(30);
+    engine::GameObject* count = &Find("BombButton")->GetComponentInChildren<engine::Text>()->gameObject();
+    auto* pop = count->GetComponent<PopUpAnimation>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_FALSE(pop->animating);
+    const Vec2 button = ButtonCentre("BombButton");
+    Finger(InputEvent::Type::TouchDown, 6, button);
+    Finger(InputEvent::Type::TouchUp, 6, button);
+    int pops = pop->animating ? 1 : 0;
+    bool was = pop->animating;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        pops += pop->animating && !was ? 1 : 0;
+        was = pop->animating;
+    }
+    EXPECT_EQ(count->GetComponent<engine::Text>()->text(), "1x");
+    EXPECT_EQ(pops, 1);
+    EXPECT_FALSE(pop->animating) << "and settles";
+}
+
+TEST_F(LevelControls, TheKnobBrightensWhileHeldAndTheWeaponButtonOnlyWhileHeldAndReady) {
+    Open();
+    auto* knob = Find("JoystickKnob")->GetComponent<engine::UiGroup>();
+    auto* weapon = Find("PrimaryWeaponButton")->GetComponent<engine::UiGroup>();
+    const Vec2 button = ButtonCentre("PrimaryWeaponButton");
+    const struct {
+        const char* name;
+        InputEvent::Type type;
+        int64_t finger;
+        Vec2 at;
+        float knob;
+        float weapon;
+    } steps[] = {
+        {"the stick held", InputEvent::Type::TouchDown, 1, kField, 1.0f, 0.6f},
+        {"the stick let go", InputEvent::Type::TouchUp, 1, kField, 0.6f, 0.6f},
+        // Pressed while ready, it strikes at once, so it is dim again within the frame.
+        {"the weapon pressed while ready", InputEvent::Type::TouchDown, 2, button, 0.6f, 0.6f},
+        {"the weapon let go", InputEvent::Type::TouchUp, 2, button, 0.6f, 0.6f},
+        {"the weapon held while it cools down", InputEvent::Type::TouchDown, 3, button, 0.6f, 0.6f},
+    };
+    Step();
+    EXPECT_FLOAT_EQ(knob->alpha(), 0.6f);
+    EXPECT_FLOAT_EQ(weapon->alpha(), 0.6f);
+    for (const auto& step : steps) {
+        Finger(step.type, step.finger, step.at);
+        Step();
+        EXPECT_FLOAT_EQ(knob->alpha(), step.knob) << step.name;
+        EXPECT_FLOAT_EQ(weapon->alpha(), step.weapon) << step.name;
+    }
+    EXPECT_GT(Hero().state.attackCooldownProgress, 0.0f);
+}
+
+TEST_F(LevelControls, TheSupermodeButtonPulsesThroughSupermodeAndThenRests) {
+    Open();
+    Hero().props.immortal = true;
+    Hero().state.canUseSupermode = true;
+    engine::RectTransform& button = Rect("SupermodeButton");
+    const Vec2 at = ButtonCentre("SupermodeButton");
+    Finger(InputEvent::Type::TouchDown, 8, at);
+    Finger(InputEvent::Type::TouchUp, 8, at);
+    ASSERT_TRUE(Hero().state.supermode);
+    bool pulsed = false;
+    for (int frame = 0; frame < 60 * 11 && Hero().state.supermode; ++frame) {
+        Step();
+        pulsed = pulsed || button.localScale() != SupermodeButtonController::RESTING_SCALE;
+    }
+    ASSERT_FALSE(Hero().state.supermode);
+    EXPECT_TRUE(pulsed);
+    Step();
+    EXPECT_EQ(button.localScale(), SupermodeButtonController::RESTING_SCALE);
+}
+
+// The stick measured in canvas units, whatever the screen's rows.
+class JoystickOnScreens : public LevelSceneFixture, public ::testing::WithParamInterface<Vec2> {
+protected:
+    JoystickOnScreens() : LevelSceneFixture(GetParam()) {}
+};
+
+TEST_P(JoystickOnScreens, TheRangeIsAHundredCanvasUnits) {
+    OpenLevel();
+    DynamicJoystick* joystick = DynamicJoystick::Get();
+    ASSERT_NE(joystick, nullptr);
+    const float scale = joystick->gameObject().GetComponentInParent<engine::Canvas>()->scaleFactor();
+    EXPECT_FLOAT_EQ(scale, GetParam().y / 1080.0f);
+    auto* tapArea = Find("TapArea")->GetComponent<engine::RectTransform>();
+    const Vec2 field = GetParam() * 0.45f;
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchDown, 1, field));
+    Step();
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchMove, 1, field + Vec2{50.0f * scale, 0}));
+    Step();
+    EXPECT_NEAR(joystick->input.x, 0.5f, 1e-4f);
+    engine::Input::Inject(InputEvent::Touch(InputEvent::Type::TouchMove, 1, field + Vec2{250.0f * scale, 0}));
+    Step();
+    EXPECT_NEAR(joystick->input.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(tapArea->position().x, field.x + 150.0f * scale, 1e-2f) << "the base follows the finger";
+    EXPECT_NEAR(Find("JoystickKnob")->GetComponent<engine::RectTransform>()->anchoredPosition().x, 100.0f,
+                1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, JoystickOnScreens, ::testing::Values(Vec2{1920, 1080}, Vec2{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.y)) + "Rows";
+                         });
 
 // The desktop's keys press the same on-screen controls through virtual fingers.
 class DesktopKeys : public LevelControls {

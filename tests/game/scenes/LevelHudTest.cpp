@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ protected:
     // Ends the round and steps to the first frame that shows the dialog, a second of game time on.
     GameOverDialogController& EndRound() {
         level->OnGameOver();
+        return WaitForGameOverDialog();
+    }
+    GameOverDialogController& WaitForGameOverDialog() {
         engine::GameObject* dialog = nullptr;
         for (int frame = 0; frame < 40 && dialog == nullptr; ++frame) {
             app.Step(1, kFrame);
@@ -196,6 +200,8 @@ TEST_F(LevelHud, KeysAndThePadStartPauseAndContinueThroughTheButtons) {
     EXPECT_FALSE(level->gamePaused);
     Press(engine::Key::GamepadStart);
     EXPECT_TRUE(Paused());
+    Press(engine::Key::Escape);
+    EXPECT_FALSE(level->gamePaused) << "Escape leaves the pause dialog too";
 }
 
 TEST_F(LevelHud, WithoutUiInThePresetTheInterfaceIsInvisibleButWorks) {
@@ -278,6 +284,100 @@ TEST_F(LevelHud, NeitherTheButtonNorAFocusLossPausesAfterTheHerosDeath) {
     EXPECT_FALSE(level->gamePaused);
     EXPECT_FALSE(PauseDialogShown());
     EXPECT_TRUE(dialog.gameObject().activeSelf());
+}
+
+class HeroDeath : public LevelHud {
+protected:
+    // The hero's swings over some frames: each one starts its attack cooldown.
+    int SwingsWhile(const std::function<void(int)>& eachFrame, int frames) {
+        int swings = 0;
+        bool ready = hero->state.canAttack;
+        for (int frame = 0; frame < frames; ++frame) {
+            eachFrame(frame);
+            app.Step(1, kFrame);
+            swings += ready && !hero->state.canAttack ? 1 : 0;
+            ready = hero->state.canAttack;
+        }
+        return swings;
+    }
+};
+
+TEST_F(HeroDeath, AfterItsLastHeartTheHeroTakesNoInputAndStrikesNothing) {
+    Open();
+    const auto mash = [&](int frame) {
+        engine::Input::Inject(frame % 2 == 0 ? InputEvent::KeyDownEvent(engine::Key::Return)
+                                             : InputEvent::KeyUpEvent(engine::Key::Return));
+    };
+    ASSERT_GE(SwingsWhile(mash, 40), 1) << "the key swings while the hero lives";
+    app.Step(40, kFrame);
+    hero->state.health = 0.0f;
+    app.Step(1, kFrame);
+    ASSERT_TRUE(hero->state.dead);
+    EXPECT_EQ(SwingsWhile(mash, 16), 0);
+    hero->inventory.ChangeAmount(CreatureId::BOMB_ITEM, 1);
+    hero->UseItem(CreatureId::BOMB_ITEM);
+    EXPECT_EQ(hero->inventory.Count(CreatureId::BOMB_ITEM), 1) << "nor throws a bomb";
+    auto& monster = *level->AddCreature({.id = CreatureId::ZOMBIE_MONSTER, .x = 20.0f, .y = 20.0f}, true);
+    const float health = monster.state.health;
+    hero->OnAttackRangeCollision(*monster.defaultCollider);
+    EXPECT_EQ(monster.state.health, health) << "nor hurts with a swing it began before";
+}
+
+// The weapon key held down through the death does not leave the dialog: it waits for a press that
+// begins once it accepts one.
+TEST_F(HeroDeath, AWeaponKeyHeldThroughTheDeathDoesNotLeaveTheDialog) {
+    Open();
+    engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Return));
+    app.Step(1, kFrame);
+    GameOverDialogController& dialog = EndRound();
+    app.Step(20, kFrame);
+    EXPECT_TRUE(dialog.tapToContinuePossible);
+    engine::Input::Inject(InputEvent::KeyUpEvent(engine::Key::Return));
+    app.Step(6, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), kLevelSceneName) << "the key went down before the dialog";
+    engine::Input::Inject(InputEvent::KeyDownEvent(engine::Key::Return));
+    app.Step(6, kFrame);
+    EXPECT_EQ(app.scenes().active().name(), "Menu") << "a fresh press leaves";
+}
+
+// A monster killed in the hero's last second scores nothing: the dialog shows what was saved.
+TEST_F(HeroDeath, TheDialogShowsTheScoreSavedAtDeath) {
+    Open();
+    level->score = 100;
+    auto& monster = *level->AddCreature({.id = CreatureId::ZOMBIE_MONSTER, .x = 20.0f, .y = 20.0f}, true);
+    hero->state.health = 0.0f;
+    app.Step(2, kFrame);
+    ASSERT_TRUE(level->gameOver);
+    monster.state.health = 0.0f;
+    app.Step(1, kFrame);
+    ASSERT_TRUE(monster.state.dead);
+    GameOverDialogController& dialog = WaitForGameOverDialog();
+    EXPECT_EQ(level->score, 100);
+    EXPECT_EQ(dialog.scoreText->text(), "SCORE: 100 HIGHSCORE!!");
+    EXPECT_EQ(UserData::Get().mapData.at(UserData::Get().selectedMap).highscore, 100);
+}
+
+// Taps mashed through the death: the dialog stands its 0.2 s and leaves at the first tap that
+// begins after them, through the 0.2 s curtain.
+TEST_F(HeroDeath, TapsMashedThroughTheDeathLeaveOnlyOnceTheDialogAcceptsThem) {
+    Open();
+    hero->state.health = 0.0f;
+    int shownAt = -1;
+    int menuAt = -1;
+    for (int frame = 0; frame < 80 && menuAt < 0; ++frame) {
+        const auto type = frame % 2 == 0 ? InputEvent::Type::TouchDown : InputEvent::Type::TouchUp;
+        engine::Input::Inject(InputEvent::Touch(type, 500 + frame / 2, {1170, 540}));
+        app.Step(1, kFrame);
+        if (shownAt < 0 && Find("GameOverDialog") != nullptr) {
+            shownAt = frame;
+        }
+        if (app.scenes().active().name() == "Menu") {
+            menuAt = frame;
+        }
+    }
+    ASSERT_GE(shownAt, 0);
+    ASSERT_GE(menuAt, 0);
+    EXPECT_GE(menuAt - shownAt, 8) << "0.2 s of the dialog and 0.2 s of the curtain, at 0.05 s a frame";
 }
 
 // A keyboard or a pad leaves the dialog the way a finger does.

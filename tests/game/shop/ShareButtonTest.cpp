@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/menu/OkayDialogController.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/ShopScene.h"
 #include "game/shop/ShareButton.h"
 #include "game/shop/ShopDialogsController.h"
@@ -46,10 +47,41 @@ TEST_F(ShareButtonTest, ASecondTapWithinTheWaitOpensNoSecondSheetAndPaysOnce) {
     EXPECT_EQ(UserData::Get().coins, 1500);
     EXPECT_EQ(CoinsText(), "1,500");
     ASSERT_NE(OpenDialog(), nullptr);
-    EXPECT_EQ(DialogMessage(), "Congratulation\n,you have just received 1,000 coins!");
+    EXPECT_EQ(DialogMessage(), "Congratulations,\nyou have just received 1,000 coins!");
     EXPECT_FALSE(Shown("ShareCard"));
     StepSeconds(ShareButton::REWARD_DELAY_SECONDS);
     EXPECT_EQ(UserData::Get().coins, 1500);
+}
+
+TEST_F(ShareButtonTest, WithoutAMailProgramTheLinkIsShownAndTheInvitationWaitsOnTheClipboard) {
+    shell_.opensLinks = false;
+    Open(kShopSceneName);
+    Tap("ShareButton");
+    ASSERT_NE(OpenDialog(), nullptr);
+    EXPECT_EQ(DialogMessage(), "No mail program could be opened.\nThe invitation is on your clipboard:\n"
+                               "quorvale.example.org/get");
+    ASSERT_EQ(shell_.clipboard.size(), 1u);
+    EXPECT_NE(shell_.clipboard[0].find("https://quorvale.example.org/get"), std::string::npos);
+}
+
+TEST_F(ShareButtonTest, EscapeClosesTheMessageAndThenLeavesTheShop) {
+    shell_.opensLinks = false;
+    Open(kShopSceneName);
+    Tap("ShareButton");
+    ASSERT_NE(OpenDialog(), nullptr);
+    auto escape = [this] {
+        engine::Input::Inject(engine::InputEvent::KeyDownEvent(engine::Key::Escape));
+        Step();
+        engine::Input::Inject(engine::InputEvent::KeyUpEvent(engine::Key::Escape));
+        Step();
+    };
+    escape();
+    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(app_.scenes().active().name(), kShopSceneName);
+    escape();
+    StepSeconds(1.0f);
+    EXPECT_EQ(app_.scenes().active().name(), kMenuSceneName);
+    EXPECT_FALSE(app_.quitRequested());
 }
 
 TEST_F(ShareButtonTest, AfterTheRewardTheShopOpensWithoutTheShareCard) {

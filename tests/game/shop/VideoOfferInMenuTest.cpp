@@ -58,7 +58,7 @@ TEST_F(VideoOfferInMenuTest, TwoVideosWatchedGiveTwoRewardsAndTwoDialogs) {
         EXPECT_EQ(Starts(assets->unlockAudioSource.get()), unlocks + 1);
         ASSERT_NE(OpenDialog(), nullptr);
         EXPECT_EQ(OpenDialog()->messageText.get()->text(),
-                  "Congratulation\n,you have just received 1,000 coins!");
+                  "Congratulations,\nyou have just received 1,000 coins!");
         ASSERT_TRUE(ad().Close());
         EXPECT_TRUE(ad().loading()) << "the next video is asked for at once";
         OpenDialog()->Hide();
@@ -76,7 +76,7 @@ TEST_F(VideoOfferInMenuTest, TheRewardGrowsWithTheFirstMapsHighscore) {
     ad().Reward();
     EXPECT_EQ(UserData::Get().coins, 3500);
     EXPECT_EQ(OpenDialog()->messageText.get()->text(),
-              "Congratulation\n,you have just received 3,000 coins!");
+              "Congratulations,\nyou have just received 3,000 coins!");
 }
 
 // The house ad, the video of desktop and headless runs, from the menu's offer to the reward.

@@ -4,6 +4,7 @@
 #include "game/ui/common/Loc.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace quorvale::testing {
@@ -110,6 +111,29 @@ TEST_F(SurvivalWavesTest, APresetsInitialWaveNumbersTheFirstWave) {
     ASSERT_TRUE(StepUntil([&] { return waves().currentWave == 7; }, 1.5f));
     ASSERT_TRUE(StepUntil([&] { return waves().currentWave == 8; }, 3.0f));
     EXPECT_EQ(level().score, 7000);
+}
+
+// Without spawners a wave passes every 2 s, each paying more: past wave 2072 the bonuses no longer
+// fit an int, after about 70 minutes of play.
+TEST_F(SurvivalWavesTest, ARoundWithoutSpawnersRunsPastTheLargestScoreAndStaysThere) {
+    Start();
+    constexpr float kLongestFrame = 1.0f / 3.0f;
+    int lastScore = 0;
+    bool fell = false;
+    while (waves().currentWave < 2200) {
+        app.app.Step(30, kLongestFrame);
+        fell = fell || level().score < lastScore;
+        lastScore = level().score;
+    }
+    EXPECT_FALSE(fell);
+    EXPECT_EQ(level().score, std::numeric_limits<int>::max());
+}
+
+TEST_F(SurvivalWavesTest, AWaveBonusBeyondTheLargestScoreStopsThere) {
+    preset_.initialWave = 3000000;
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return waves().currentWave == 3000001; }, 3.5f));
+    EXPECT_EQ(level().score, std::numeric_limits<int>::max());
 }
 
 TEST_F(SurvivalWavesTest, StartingAgainWhileAWaveStartsDoesNothing) {

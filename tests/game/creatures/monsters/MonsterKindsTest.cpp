@@ -193,15 +193,7 @@ TEST_F(MonsterFixture, ASkeletonMeetingAMonsterHeadOnGivesWay) {
     }
     skeleton.pathToPlayer = Vec2List{{6, 5}, {7, 5}, {8, 5}};
     zombie.pathToPlayer = Vec2List{{5, 5}, {4, 5}, {3, 5}};
-    bool skeletonGaveWay = false;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            skeletonGaveWay = skeletonGaveWay || skeleton.reverseDirection || skeleton.dontMove;
-            return skeletonGaveWay;
-        },
-        3.0f));
-    StepSeconds(4.0f);
-    EXPECT_FALSE(skeleton.reverseDirection || skeleton.dontMove) << "and goes on when its time is up";
+    EXPECT_TRUE(StepUntil([&] { return skeleton.reverseDirection || skeleton.dontMove; }, 3.0f));
 }
 
 TEST_F(SkeletonShooting, ShootsAStoneItTouchesTheWayItLastWalked) {

@@ -137,5 +137,26 @@ TEST_F(MonsterFixture, ThePathOverlayMarksTheCellsBetweenTheFirstAndTheLastWhenA
     EXPECT_EQ(drawn.quads[1].target.x, overlay.WorldToScreen({5.5f, 6.5f}).x + 7.0f);
 }
 
+// Water beside the level's edge, the hero beyond it and a zombie below: the shorter way runs
+// round the water's outer side, through column 0, where a monster gets no path and stands
+// pushing at the water for good. It must take the inner way.
+TEST_F(MonsterFixture, AZombieWalksRoundWaterBesideTheEdgeToTheHero) {
+    constexpr int kWater = 5;
+    StartWithoutWaves();
+    for (int y = 3; y <= 5; ++y) {
+        level().AddTile({kWater, 1, y});
+    }
+    level().AddTile({kWater, 2, 3});
+    PlaceHero({1.0f, 7.0f});
+    auto& zombie = Add<MonsterCreature>(CreatureId::ZOMBIE_MONSTER, {1.0f, 2.0f});
+    EXPECT_TRUE(StepUntilAnswered(
+        [&] {
+            return engine::Vec2::Distance(zombie.transform().position().xy(), {1.0f, 7.0f}) < 1.0f;
+        },
+        1200))
+        << "the zombie stands at " << zombie.transform().position().x << ", "
+        << zombie.transform().position().y;
+}
+
 } // namespace
 } // namespace quorvale::testing

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -51,7 +49,8 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
     };
     const Case cases[] = {
         {"menu_text_welcome_message",
-         "This game is still in development, so there will be a lot of updates in near future.\n\nHave fun!",
+         "This game is still in development, so there will be a lot of updates in the near future.\n\nHave "
+         "fun!",
          "Dieses Spiel ist noch in der Beta, deshalb wird es in nächster Zeit noch viele Updates geben.\n\n"
          "Überraschung: weil du eine der ersten Personen bist, die Quorvale spielen, erhältst du den "
          "exklusiven "
@@ -59,7 +58,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         {"shop_text_share_message",
          "Do you already know the new survival game called Quorvale?\nDownload here: {0}",
          "Kennst du schon das neue Survival-Spiel \"Quorvale\" ?\nHier herunterladen: {0}"},
-        {"shop_text_success_message", "Congratulation\n,you have just received {0} coins!",
+        {"shop_text_success_message", "Congratulations,\nyou have just received {0} coins!",
          "Herzlichen Glückwunsch,\ndu hast {0} Coins erhalten!"},
         {"menu_text_not_enough_coins", "Unlock cost: {0} coins\nYou need {1} more coins",
          "Kosten zum Entsperren: {0} Coins\nDu brauchst {1} Coins mehr"},
@@ -72,7 +71,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         {"shop_text_coins", "COINS", "MÜNZEN"},
         {"level_text_coins", "COINS", "COINS"},
         {"menu_text_upgrade_description_max_health",
-         "More healh helps you to survive longer and achieve a higher score",
+         "More health helps you to survive longer and achieve a higher score",
          "Mehr Leben helfen dir dabei länger zu überleben und einen höheren Score zu erreichen."},
         {"menu_text_hero_description_shadow",
          "Using the throwing stars of this ninja, you will hit monsters over long distances.",
@@ -86,7 +85,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         SpeakAs("de");
         EXPECT_EQ(Loc::Get(c.key), c.de) << c.key;
     }
-    EXPECT_EQ(Loc::WORDS().size(), 74u);
+    EXPECT_EQ(Loc::WORDS().size(), 77u);
 }
 
 TEST_F(LocLookup, AMissingKeyStandsForItselfAndWarnsAtEveryLookup) {
@@ -143,28 +142,17 @@ TEST(NumberCulture, GroupsThousandsAsEachLanguageWritesThem) {
     }
 }
 
-// The format is fixed once per process, so each case runs in a process of its own, started afresh.
-int FormatThenSwitchLanguage(const char* first, const char* second, const char* expected) {
-    engine::LaunchOptions::Current().language = first;
-    const bool fixedBefore = Loc::setCurrentCulture();
-    const std::string atFirst = Loc::FormatNumber(1234567, 0);
-    engine::LaunchOptions::Current().language = second;
-    const std::string afterSwitch = Loc::FormatNumber(1234567, 0);
-    const std::string yes = Loc::Get("generic_yes");
-    const std::string expectedYes = std::string(second) == "de" ? "JA" : "YES";
-    std::fprintf(stderr, "first %s, after the switch %s, yes %s\n", atFirst.c_str(), afterSwitch.c_str(),
-                 yes.c_str());
-    const bool ok = !fixedBefore && Loc::setCurrentCulture() && atFirst == expected &&
-                    afterSwitch == expected && yes == expectedYes;
-    return ok ? 0 : 1;
-}
-
-TEST(LocFormatNumber, TheLanguageOfTheFirstCallFixesTheFormat) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(std::exit(FormatThenSwitchLanguage("de", "en", "1.234.567")), ::testing::ExitedWithCode(0),
-                "");
-    EXPECT_EXIT(std::exit(FormatThenSwitchLanguage("en", "de", "1,234,567")), ::testing::ExitedWithCode(0),
-                "");
+TEST_F(LocLookup, NumbersFollowTheLanguageInForceAtEachCall) {
+    struct Case {
+        const char* language;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"de", "1.234.567"}, {"en", "1,234,567"}, {"de_AT", "1.234.567"}, {"fr", "1,234,567"}};
+    for (const Case& c : cases) {
+        SpeakAs(c.language);
+        EXPECT_EQ(Loc::FormatNumber(1234567, 0), c.number) << c.language;
+    }
 }
 
 } // namespace
