@@ -115,9 +115,24 @@ ensure_browser_check() {
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
 }
 
+# Debian's Box2D source, which the native presets build with the patches in third_party/box2d.
+# Without a sources entry or a network it stays missing, and Debian's libbox2d-dev is used.
+ensure_box2d_source() {
+    local dir=build/box2d-src
+    compgen -G "$dir/box2d-[0-9]*/" >/dev/null && return 0
+    if ! (ensure_source_entries && mkdir -p "$dir.tmp" && cd "$dir.tmp" && apt-get source -qq box2d) ||
+        ! compgen -G "$dir.tmp/box2d-[0-9]*/" >/dev/null; then
+        echo "quorvale.sh: no Box2D source; building with Debian's libbox2d-dev (crowds step more slowly)" >&2
+        rm -rf "$dir.tmp"
+        return 0
+    fi
+    mv "$dir.tmp" "$dir"
+}
+
 build() {
     local preset=$1
     shift
+    [[ $preset == web* ]] || ensure_box2d_source
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" "$@"
 }

@@ -1,11 +1,14 @@
 // Headless frames of GRASSLAND with a crowd of hunting zombies placed at the monster spawners and a
 // hero standing still at the spawn, against a bare Box2D world stepping as many bodies that chase
-// a point. Frames are 0.02 s, so each runs exactly one physics step, and they are paced to real
-// time so that path requests reach the worker as often as in play. The crowd also reports the path
-// answers per second and the longest a monster waited for its answer.
+// a point. Frames are 0.02 s, so each runs exactly one physics step. The crowd runs two ways:
+// paced to real time with path answers from the worker, as in play, and back to back with the
+// answers found inline, which is deterministic and has no sleep between frames to cool the caches,
+// as the bare world has none. The paced crowd also reports the path answers per second and the
+// longest a monster waited for its answer.
 #include "bench/support/StillHero.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Features.h"
@@ -15,6 +18,7 @@
 #include "game/level/CreatureSpecification.h"
 #include "game/level/CreaturesManager.h"
 #include "game/level/LevelManager.h"
+#include "game/pathfinding/PathfindingEngine.h"
 #include "game/persistence/UserData.h"
 #include "game/scenes/CreatureClasses.h"
 #include "game/scenes/LevelScene.h"
@@ -76,7 +80,17 @@ struct PathWaits {
     }
 };
 
-void BM_CrowdFrame(benchmark::State& state) {
+// How tightly the bodies press together at the end of a run: the contacts that touch.
+int TouchingContacts(b2World& world) {
+    int touching = 0;
+    for (const b2Contact* contact = world.GetContactList(); contact != nullptr;
+         contact = contact->GetNext()) {
+        touching += contact->IsTouching() ? 1 : 0;
+    }
+    return touching;
+}
+
+void RunCrowd(benchmark::State& state, bool paced) {
     const int count = static_cast<int>(state.range(0));
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "quorvale_crowd_bench";
     std::filesystem::create_directories(data);
@@ -114,6 +128,9 @@ void BM_CrowdFrame(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         app.Step(1, kFrameSeconds);
         const Clock::time_point end = Clock::now();
+        if (!paced) {
+            return std::chrono::duration<double>(end - start).count();
+        }
         waits.Observe(monsters, end);
         slot += std::chrono::microseconds(static_cast<int>(kFrameSeconds * 1e6f));
         std::this_thread::sleep_until(std::max(slot, end));
@@ -130,8 +147,25 @@ void BM_CrowdFrame(benchmark::State& state) {
     }
     const double measuredSeconds = std::chrono::duration<double>(Clock::now() - measuredFrom).count();
     state.counters["monsters"] = count;
-    state.counters["answers_per_s"] = static_cast<double>(waits.answers) / measuredSeconds;
-    state.counters["longest_wait_ms"] = waits.longestSeconds * 1000.0;
+    state.counters["touching"] = static_cast<double>(
+        app.scenes().active().GetOrAddSystem<engine::PhysicsWorld>().touchingContactCount());
+    if (paced) {
+        state.counters["answers_per_s"] = static_cast<double>(waits.answers) / measuredSeconds;
+        state.counters["longest_wait_ms"] = waits.longestSeconds * 1000.0;
+    }
+}
+
+void BM_CrowdFramePaced(benchmark::State& state) {
+    RunCrowd(state, true);
+    quorvale::Features::SetActive(quorvale::Features::RELEASE);
+}
+
+// The pathfinding engine reads the switch when the level starts it, and the level stops it on
+// leaving, so the switch goes back only after the run's application is gone.
+void BM_CrowdFrame(benchmark::State& state) {
+    quorvale::PathfindingEngine::SetAnswersInline(true);
+    RunCrowd(state, false);
+    quorvale::PathfindingEngine::SetAnswersInline(false);
     quorvale::Features::SetActive(quorvale::Features::RELEASE);
 }
 
@@ -186,38 +220,24 @@ void BM_BareBox2DChase(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
     state.counters["bodies"] = count;
+    state.counters["touching"] = TouchingContacts(world);
 }
 
 } // namespace
 
-// Alternating per size, so that the machine's load at the time weighs on both alike.
-BENCHMARK(BM_BareBox2DChase)
-    ->Arg(100)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdFrame)
-    ->Arg(100)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DChase)
-    ->Arg(250)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdFrame)
-    ->Arg(250)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DChase)
-    ->Arg(500)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdFrame)
-    ->Arg(500)
-    ->UseManualTime()
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
+// Alternating per size, so that the machine's load at the time weighs on all three alike.
+void CrowdSizes(benchmark::internal::Benchmark* bench) {
+    bench->UseManualTime()->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_BareBox2DChase)->Arg(100)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame)->Arg(100)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFramePaced)->Arg(100)->Apply(CrowdSizes);
+BENCHMARK(BM_BareBox2DChase)->Arg(250)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame)->Arg(250)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFramePaced)->Arg(250)->Apply(CrowdSizes);
+BENCHMARK(BM_BareBox2DChase)->Arg(500)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame)->Arg(500)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFramePaced)->Arg(500)->Apply(CrowdSizes);
+BENCHMARK(BM_BareBox2DChase)->Arg(1000)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFrame)->Arg(1000)->Apply(CrowdSizes);
+BENCHMARK(BM_CrowdFramePaced)->Arg(1000)->Apply(CrowdSizes);

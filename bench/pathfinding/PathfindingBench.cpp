@@ -1,8 +1,10 @@
 #include "TextbookAStar.h"
+#include "game/pathfinding/FastPathSearch.h"
 #include "game/pathfinding/PathfindingEngine.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -73,10 +75,81 @@ void ReferenceSearch(benchmark::State& state) {
     });
 }
 
+// Also reports the time per node the search expands, to hold against the flood's time per cell.
 void FastSearch(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)));
+    quorvale::FastPathSearch counting;
+    double expanded = 0.0;
+    for (const Request& request : arena.requests) {
+        counting.CalculatePath(arena.grid, request.start, request.finish);
+        expanded += counting.expandedNodes();
+    }
     RunSearches(state, [](const Grid& grid, const Request& request) {
         return quorvale::PathfindingEngine::FindPath(grid, request.start, request.finish);
     });
+    const double perSearch = expanded / static_cast<double>(arena.requests.size());
+    state.counters["expanded"] = perSearch;
+    state.counters["per_node"] =
+        benchmark::Counter(perSearch * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The floor of any search on the grid: a breadth-first flood from each request's start over every
+// walkable cell it reaches, with the same neighbour order, bounds and walkability checks, and one
+// mark per cell that a later flood need not clear.
+void BareFlood(benchmark::State& state) {
+    struct Entry {
+        int32_t cell;
+        int32_t x;
+        int32_t y;
+    };
+    Arena arena(static_cast<int>(state.range(0)));
+    const Grid& grid = arena.grid;
+    const int width = grid.width();
+    const int height = grid.height();
+    const uint8_t* walkable = grid.WalkableCells().data();
+    std::vector<uint32_t> marks(grid.WalkableCells().size(), 0);
+    std::vector<Entry> queue(grid.WalkableCells().size());
+    uint32_t flood = 0;
+    size_t next = 0;
+    double cells = 0.0;
+    for (auto _ : state) {
+        const Request& request = arena.requests[next];
+        next = (next + 1) % arena.requests.size();
+        ++flood;
+        const int x0 = static_cast<int>(request.start.x);
+        const int y0 = static_cast<int>(request.start.y);
+        size_t head = 0;
+        size_t tail = 0;
+        queue[tail++] = {grid.Index(x0, y0), x0, y0};
+        marks[grid.Index(x0, y0)] = flood;
+        const auto visit = [&](int cell, int x, int y) {
+            if (walkable[cell] && marks[cell] != flood) {
+                marks[cell] = flood;
+                queue[tail++] = {cell, x, y};
+            }
+        };
+        while (head < tail) {
+            const Entry current = queue[head++];
+            if (current.x > 0) {
+                visit(current.cell - height, current.x - 1, current.y);
+            }
+            if (current.x + 1 < width) {
+                visit(current.cell + height, current.x + 1, current.y);
+            }
+            if (current.y > 0) {
+                visit(current.cell - 1, current.x, current.y - 1);
+            }
+            if (current.y + 1 < height) {
+                visit(current.cell + 1, current.x, current.y + 1);
+            }
+        }
+        cells += static_cast<double>(tail);
+        benchmark::DoNotOptimize(tail);
+    }
+    state.counters["cells"] = cells / static_cast<double>(state.iterations());
+    state.counters["per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void TextbookHeapSearch(benchmark::State& state) {
@@ -92,6 +165,7 @@ void TextbookHeapSearch(benchmark::State& state) {
 BENCHMARK(ReferenceSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FastSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextbookHeapSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareFlood)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

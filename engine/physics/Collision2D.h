@@ -24,12 +24,13 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;
     Rigidbody2D* rigidbody = nullptr;
     Rigidbody2D* otherRigidbody = nullptr;
-    // Points from `collider` towards `otherCollider`: the way the receiver is pushed.
+    // Points from `collider` towards `otherCollider`: the way the receiver is pushed. Zero, like
+    // the contact points, on stay and exit.
     Vec2 normal;
     // Velocity of `collider`'s body minus that of the receiver's body, after the step.
     Vec2 relativeVelocity;
     std::array<ContactPoint2D, 2> contacts{};
-    // Zero on exit.
+    // Zero on stay and exit.
     int contactCount = 0;
 
     GameObject& gameObject() const;

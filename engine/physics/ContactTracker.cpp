@@ -63,6 +63,10 @@ PhysicsEvent ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair)
     const b2Fixture* fixtureB = pair.contact->GetFixtureB();
     Vec2 aMinusB = VelocityOf(fixtureA) - VelocityOf(fixtureB);
     record.relativeVelocity = pair.aIsFixtureA ? -aMinusB : aMinusB;
+    // A crowd presses on every neighbour every step; only the meeting carries the points.
+    if (type == PhysicsEvent::Type::CollisionStay) {
+        return event;
+    }
     b2WorldManifold manifold;
     pair.contact->GetWorldManifold(&manifold);
     // Box2D's normal points from fixture A to fixture B; the receiver `a` is pushed away from `b`.

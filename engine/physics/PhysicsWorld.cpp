@@ -10,6 +10,7 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
@@ -67,6 +68,15 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+size_t PhysicsWorld::touchingContactCount() const {
+    size_t touching = 0;
+    for (const b2Contact* contact = world_->GetContactList(); contact != nullptr;
+         contact = contact->GetNext()) {
+        touching += contact->IsTouching() ? 1 : 0;
+    }
+    return touching;
+}
+
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     Transform& t = rb.transform();
     Vec2 position = t.position().xy();
@@ -81,6 +91,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = world_->CreateBody(&def);
     rb.ApplyMass();
+    rb.ApplyContinuousCollision();
     rb.previousPosition_ = rb.currentPosition_ = rb.shownPosition_ = position;
     rb.previousAngle_ = rb.currentAngle_ = def.angle;
     rb.shownRotation_ = degrees;

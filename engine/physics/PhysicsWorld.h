@@ -37,6 +37,8 @@ public:
 
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
+    // Pairs of shapes that touch after the last step, sensors included.
+    size_t touchingContactCount() const;
 
 private:
     friend class Rigidbody2D;

@@ -52,6 +52,19 @@ void Rigidbody2D::ApplyMass() {
     body_->SetMassData(&data);
 }
 
+void Rigidbody2D::SetContinuousCollision(bool on) {
+    continuousCollision_ = on;
+    ApplyContinuousCollision();
+}
+
+void Rigidbody2D::ApplyContinuousCollision() {
+#ifdef B2_BODY_SET_CONTINUOUS
+    if (body_ != nullptr) {
+        body_->SetContinuous(continuousCollision_);
+    }
+#endif
+}
+
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type == type_) {
         return;

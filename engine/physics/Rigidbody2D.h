@@ -33,6 +33,11 @@ public:
     void SetInterpolation(bool on) { interpolation_ = on; }
     bool freezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool frozen);
+    // Continuous collision keeps a fast body from passing through thin static shapes. A body that
+    // never moves as far as its own size in a step can go without it, which spares a crowd pressing
+    // on walls most of the step's impact solving. A physics library without the switch keeps it on.
+    bool continuousCollision() const { return continuousCollision_; }
+    void SetContinuousCollision(bool on);
 
     Vec2 velocity() const;
     void SetVelocity(Vec2 velocity);
@@ -56,6 +61,7 @@ private:
     friend class Collider2D;
 
     void ApplyMass();
+    void ApplyContinuousCollision();
 
     PhysicsWorld* world_ = nullptr;
     b2Body* body_ = nullptr;
@@ -67,6 +73,7 @@ private:
     float gravityScale_ = 1.0f;
     bool interpolation_ = false;
     bool freezeRotation_ = false;
+    bool continuousCollision_ = true;
     Vec2 velocity_;
 
     bool hasMoveTarget_ = false;

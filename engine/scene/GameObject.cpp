@@ -60,6 +60,7 @@ void GameObject::Attach(std::unique_ptr<Component> owned, uint32_t hooks) {
     c.gameObject_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(owned));
+    ForgetFoundComponents();
     scene_->Register(c);
     if (activeInHierarchy_) {
         c.awoken_ = true;

@@ -4,8 +4,10 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -37,11 +39,19 @@ public:
     }
 
     template <class T> T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const FoundComponent& found : found_) {
+            if (found.type == type && (found.component == nullptr || !found.component->destroyRequested())) {
+                return static_cast<T*>(found.typed);
+            }
+        }
         for (const auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && !c->destroyRequested()) {
+                Remember(type, c.get(), typed);
                 return typed;
             }
         }
+        Remember(type, nullptr, nullptr);
         return nullptr;
     }
 
@@ -106,6 +116,21 @@ private:
         }
     }
 
+    // The last two look-ups by type, found or not: the physics step asks a crowd's objects for
+    // the same components every step, and each miss costs a dynamic_cast per component. Emptied
+    // whenever the list of components changes; a component since marked for destruction is
+    // looked up again.
+    struct FoundComponent {
+        const std::type_info* type = nullptr;
+        Component* component = nullptr;
+        void* typed = nullptr;
+    };
+    void Remember(const std::type_info* type, Component* component, void* typed) const {
+        found_[1] = found_[0];
+        found_[0] = {type, component, typed};
+    }
+    void ForgetFoundComponents() { found_ = {}; }
+
     void Attach(std::unique_ptr<Component> component, uint32_t hooks);
     void RefreshActiveInHierarchy();
 
@@ -113,6 +138,7 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::array<FoundComponent, 2> found_{};
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;

@@ -278,8 +278,9 @@ void Scene::DestroyComponentsNow(const std::vector<Component*>& components) {
     }
     ForgetComponents(doomed);
     for (Component* c : doomed) {
-        auto& owned = c->gameObject_->components_;
-        std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        GameObject& owner = *c->gameObject_;
+        std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        owner.ForgetFoundComponents();
     }
 }
 

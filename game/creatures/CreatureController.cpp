@@ -160,6 +160,7 @@ engine::Rigidbody2D& CreatureController::AddPhysicsBody(const PhysicsBodyOptions
     body.SetGravityScale(0.0f);
     body.SetInterpolation(true);
     body.SetFreezeRotation(true);
+    body.SetContinuousCollision(options.continuousCollision);
     if (options.fakeKinematic) {
         body.SetMass(options.extraHeavy ? std::numeric_limits<float>::max() : FAKE_KINEMATIC_MASS);
     }

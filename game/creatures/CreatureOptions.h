@@ -21,6 +21,8 @@ struct PhysicsBodyOptions {
     bool fakeKinematic = false;
     // With fakeKinematic, the largest finite mass: not shifted at all.
     bool extraHeavy = false;
+    // Off for a creature too slow to pass through anything in a step.
+    bool continuousCollision = true;
 };
 
 struct BoxShapeOptions {

@@ -18,15 +18,16 @@ bool Inside(const Grid& grid, Vec2 point) {
 } // namespace
 
 void FastPathSearch::BeginSearch(const Grid& grid) {
-    if (grid.width() != cellsWidth_ || grid.height() != cellsHeight_ || search_ == UINT32_MAX) {
+    if (grid.width() != cellsWidth_ || grid.height() != cellsHeight_ || closedMark_ >= UINT32_MAX - 2) {
         cellsWidth_ = grid.width();
         cellsHeight_ = grid.height();
         cells_.assign(grid.WalkableCells().size(), CellState{});
-        search_ = 0;
+        closedMark_ = 0;
         hSlots_ = CellDistance(cellsWidth_, cellsHeight_) / STEP_COST + 1;
         maskWords_ = (hSlots_ + 63) / 64;
-        bucketHeads_.assign(static_cast<size_t>(COST_SLOTS) * hSlots_, -1);
+        buckets_.assign(static_cast<size_t>(COST_SLOTS) * hSlots_, Bucket{-1, -1});
         bucketMasks_.assign(static_cast<size_t>(COST_SLOTS) * maskWords_, 0);
+        pool_.resize(4 * cells_.size() + 1);
     }
     // A search that reached its goal leaves nodes in the buckets.
     for (int slot = 0; slot < COST_SLOTS; ++slot) {
@@ -35,57 +36,93 @@ void FastPathSearch::BeginSearch(const Grid& grid) {
         }
         for (int word = 0; word < maskWords_; ++word) {
             for (uint64_t& mask = bucketMasks_[slot * maskWords_ + word]; mask != 0; mask &= mask - 1) {
-                bucketHeads_[slot * hSlots_ + word * 64 + std::countr_zero(mask)] = -1;
+                buckets_[slot * hSlots_ + word * 64 + std::countr_zero(mask)].head = -1;
             }
         }
         slotCounts_[slot] = 0;
     }
-    openCount_ = 0;
-    pool_.clear();
-    ++search_;
+    openMark_ = closedMark_ + 1;
+    closedMark_ += 2;
 }
 
-void FastPathSearch::Push(int fCost, int hCost, const OpenEntry& entry) {
-    const int slot = fCost % COST_SLOTS;
-    const int hSlot = hCost / STEP_COST;
-    int32_t& head = bucketHeads_[slot * hSlots_ + hSlot];
-    pool_.push_back({entry, head});
-    head = static_cast<int32_t>(pool_.size() - 1);
-    bucketMasks_[slot * maskWords_ + hSlot / 64] |= uint64_t{1} << (hSlot % 64);
-    ++slotCounts_[slot];
-    ++openCount_;
-}
+struct FastPathSearch::OpenSet {
+    PooledEntry* pool;
+    Bucket* buckets;
+    uint64_t* masks;
+    int* slotCounts;
+    int hSlots;
+    int maskWords;
+    // Bit s is set while FCost slot s holds a node.
+    uint32_t slotMask = 0;
+    int lowestFCost = 0;
+    int32_t size = 0;
 
-FastPathSearch::OpenEntry FastPathSearch::PopBest() {
-    while (slotCounts_[lowestFCost_ % COST_SLOTS] == 0) {
-        ++lowestFCost_;
+    bool empty() const { return slotMask == 0; }
+
+    void Push(int fCost, int hCost, const OpenEntry& entry) {
+        const int slot = fCost & (COST_SLOTS - 1);
+        const int hSlot = hCost / STEP_COST;
+        Bucket& bucket = buckets[slot * hSlots + hSlot];
+        const int32_t index = size++;
+        pool[index] = {entry, -1};
+        if (bucket.head < 0) {
+            bucket.head = bucket.tail = index;
+            masks[slot * maskWords + hSlot / 64] |= uint64_t{1} << (hSlot % 64);
+        } else if (pool[bucket.tail].entry.entryOrder < entry.entryOrder) {
+            pool[bucket.tail].next = index;
+            bucket.tail = index;
+        } else {
+            InsertInOrder(bucket, index);
+        }
+        ++slotCounts[slot];
+        slotMask |= uint32_t{1} << slot;
     }
-    const int slot = lowestFCost_ % COST_SLOTS;
-    uint64_t* masks = &bucketMasks_[slot * maskWords_];
-    int word = 0;
-    while (masks[word] == 0) {
-        ++word;
-    }
-    const int hSlot = word * 64 + std::countr_zero(masks[word]);
-    int32_t& head = bucketHeads_[slot * hSlots_ + hSlot];
-    int32_t* earliestLink = &head;
-    for (int32_t* link = &pool_[head].next; *link >= 0; link = &pool_[*link].next) {
-        if (pool_[*link].entry.entryOrder < pool_[*earliestLink].entry.entryOrder) {
-            earliestLink = link;
+
+    // A node whose cost dropped while open keeps its place of entry, earlier than the bucket's last.
+    void InsertInOrder(Bucket& bucket, int32_t index) {
+        const uint32_t order = pool[index].entry.entryOrder;
+        if (order < pool[bucket.head].entry.entryOrder) {
+            pool[index].next = bucket.head;
+            bucket.head = index;
+            return;
+        }
+        int32_t before = bucket.head;
+        while (pool[before].next >= 0 && pool[pool[before].next].entry.entryOrder < order) {
+            before = pool[before].next;
+        }
+        pool[index].next = pool[before].next;
+        pool[before].next = index;
+        if (pool[index].next < 0) {
+            bucket.tail = index;
         }
     }
-    const int32_t earliest = *earliestLink;
-    *earliestLink = pool_[earliest].next;
-    if (head < 0) {
-        masks[word] &= ~(uint64_t{1} << (hSlot % 64));
+
+    OpenEntry PopBest() {
+        // Every open FCost lies within a ring's length above the lowest.
+        lowestFCost += std::countr_zero(std::rotr(slotMask, lowestFCost & (COST_SLOTS - 1)));
+        const int slot = lowestFCost & (COST_SLOTS - 1);
+        uint64_t* slotMasks = &masks[slot * maskWords];
+        int word = 0;
+        while (slotMasks[word] == 0) {
+            ++word;
+        }
+        const int hSlot = word * 64 + std::countr_zero(slotMasks[word]);
+        Bucket& bucket = buckets[slot * hSlots + hSlot];
+        const PooledEntry& earliest = pool[bucket.head];
+        bucket.head = earliest.next;
+        if (bucket.head < 0) {
+            slotMasks[word] &= ~(uint64_t{1} << (hSlot % 64));
+        }
+        if (--slotCounts[slot] == 0) {
+            slotMask &= ~(uint32_t{1} << slot);
+        }
+        return earliest.entry;
     }
-    --slotCounts_[slot];
-    --openCount_;
-    return pool_[earliest].entry;
-}
+};
 
 std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid& grid, Vec2 start,
                                                                       Vec2 finish) {
+    expanded_ = 0;
     if (!Inside(grid, start) || !Inside(grid, finish)) {
         return std::nullopt;
     }
@@ -104,25 +141,33 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
     }
 
     BeginSearch(grid);
+    OpenSet open{pool_.data(), buckets_.data(), bucketMasks_.data(), slotCounts_.data(), hSlots_, maskWords_};
+    CellState* const cells = cells_.data();
+    const uint32_t openMark = openMark_;
+    const uint32_t closedMark = closedMark_;
     uint32_t entries = 0;
-    CellState& first = cells_[startCell];
+    int expanded = 0;
+    CellState& first = cells[startCell];
     first.gCost = 0;
+    first.mark = openMark;
     first.entryOrder = entries++;
-    first.openedInSearch = search_;
     const int startH = CellDistance(startX - endX, startY - endY);
-    lowestFCost_ = startH;
-    Push(startH, startH, {first.entryOrder, startCell, startX, startY});
+    open.lowestFCost = startH;
+    open.Push(startH, startH, {first.entryOrder, startX, startY});
 
-    while (openCount_ > 0) {
-        const OpenEntry current = PopBest();
-        CellState& currentState = cells_[current.cell];
+    while (!open.empty()) {
+        const OpenEntry current = open.PopBest();
+        const int currentCell = current.x * height + current.y;
+        CellState& currentState = cells[currentCell];
         // A node whose cost dropped while open left an older entry behind; it surfaces only after
         // the newer one has closed the node.
-        if (currentState.closedInSearch == search_) {
+        if (currentState.mark == closedMark) {
             continue;
         }
-        currentState.closedInSearch = search_;
-        if (current.cell == endCell) {
+        currentState.mark = closedMark;
+        ++expanded;
+        if (currentCell == endCell) {
+            expanded_ = expanded;
             return Retrace(grid, startCell, endCell);
         }
         const int newCost = currentState.gCost + STEP_COST;
@@ -130,36 +175,37 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
             if (!walkable[neighbour]) {
                 return;
             }
-            CellState& state = cells_[neighbour];
-            if (state.closedInSearch == search_) {
+            CellState& state = cells[neighbour];
+            if (state.mark == closedMark) {
                 return;
             }
-            const bool open = state.openedInSearch == search_;
-            if (open && newCost >= state.gCost) {
+            const bool isOpen = state.mark == openMark;
+            if (isOpen && newCost >= state.gCost) {
                 return;
             }
             state.gCost = newCost;
-            state.parent = current.cell;
-            if (!open) {
-                state.openedInSearch = search_;
+            state.parent = currentCell;
+            if (!isOpen) {
+                state.mark = openMark;
                 state.entryOrder = entries++;
             }
             const int hCost = CellDistance(x - endX, y - endY);
-            Push(newCost + hCost, hCost, {state.entryOrder, neighbour, x, y});
+            open.Push(newCost + hCost, hCost, {state.entryOrder, x, y});
         };
         if (current.x > 0) {
-            visit(current.cell - height, current.x - 1, current.y);
+            visit(currentCell - height, current.x - 1, current.y);
         }
         if (current.x + 1 < width) {
-            visit(current.cell + height, current.x + 1, current.y);
+            visit(currentCell + height, current.x + 1, current.y);
         }
         if (current.y > 0) {
-            visit(current.cell - 1, current.x, current.y - 1);
+            visit(currentCell - 1, current.x, current.y - 1);
         }
         if (current.y + 1 < height) {
-            visit(current.cell + 1, current.x, current.y + 1);
+            visit(currentCell + 1, current.x, current.y + 1);
         }
     }
+    expanded_ = expanded;
     return std::nullopt;
 }
 

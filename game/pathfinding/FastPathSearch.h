@@ -19,51 +19,61 @@ namespace quorvale {
 class FastPathSearch {
 public:
     std::optional<std::vector<const Node*>> CalculatePath(const Grid& grid, Vec2 start, Vec2 finish);
+    // The nodes the last search closed, for measuring it.
+    int expandedNodes() const { return expanded_; }
 
 private:
+    // mark is the search's openMark_ while the cell is open and closedMark_ once it is closed; the
+    // marks of earlier searches are all lower.
     struct CellState {
         int gCost = 0;
         int parent = -1;
         uint32_t entryOrder = 0;
-        uint32_t openedInSearch = 0;
-        uint32_t closedInSearch = 0;
+        uint32_t mark = 0;
     };
     struct OpenEntry {
         uint32_t entryOrder;
-        int32_t cell;
         int32_t x;
         int32_t y;
     };
-    // Buckets are singly linked lists through one pool, which stays warm in the cache.
+    // Buckets are singly linked lists through one pool, which stays warm in the cache, kept in order
+    // of entry so that the earliest is at the head.
     struct PooledEntry {
         OpenEntry entry;
         int32_t next;
+    };
+    struct Bucket {
+        int32_t head;
+        int32_t tail;
     };
 
     // The estimate never drops by more than a step costs, so a pushed node's FCost lies between
     // the FCost last taken and 20 above it: a ring of FCost slots covers every open node. Within one
     // FCost, hCost = FCost - gCost and gCost counts steps of 10, so hCost / 10 tells the hCosts of a
-    // slot apart. A (FCost, hCost) bucket holds a handful of nodes and is scanned for the earliest.
+    // slot apart.
     static constexpr int COST_SLOTS = 32;
 
+    // The open nodes of one search, working on this object's storage through a copy of its
+    // pointers and sizes that the compiler can keep in registers.
+    struct OpenSet;
+
     void BeginSearch(const Grid& grid);
-    void Push(int fCost, int hCost, const OpenEntry& entry);
-    OpenEntry PopBest();
     std::vector<const Node*> Retrace(const Grid& grid, int startCell, int endCell) const;
 
     std::vector<CellState> cells_;
-    uint32_t search_ = 0;
+    uint32_t openMark_ = 0;
+    uint32_t closedMark_ = 0;
     int cellsWidth_ = -1;
     int cellsHeight_ = -1;
 
     int hSlots_ = 0;
     int maskWords_ = 0;
-    std::vector<int32_t> bucketHeads_;
+    std::vector<Bucket> buckets_;
+    // Sized for the most a search can push: the start, then at most four per closed node.
     std::vector<PooledEntry> pool_;
     std::vector<uint64_t> bucketMasks_;
     std::array<int, COST_SLOTS> slotCounts_{};
-    int openCount_ = 0;
-    int lowestFCost_ = 0;
+    int expanded_ = 0;
 };
 
 } // namespace quorvale

@@ -28,8 +28,24 @@ prepare_cache() {
     [ -d "$EM_CACHE" ] || cp -r /usr/share/emscripten/cache "$EM_CACHE"
 }
 
+# Box2D builds from a copy of its source with the patches in third_party/box2d.
 source_dir() {
+    if [ "$1" = box2d ]; then
+        echo "$root/patched/box2d"
+        return
+    fi
     compgen -G "$src/$1-[0-9]*/" | head -n 1
+}
+
+patch_box2d() {
+    third_party/box2d/patched_tree.sh "$(compgen -G "$src/box2d-[0-9]*/" | head -n 1)" "$root/patched/box2d"
+}
+
+# A variant's Box2D built before the patches changed is built again.
+forget_stale_box2d() {
+    local prefix=$root/$1 stamp=$root/$1/share/quorvale-box2d-patches
+    cmp -s "$root/patched/box2d/.quorvale-patches" "$stamp" && return 0
+    rm -rf "$root/work-$1/box2d" "$prefix/lib/libbox2d.a"
 }
 
 # build_library VARIANT NAME INSTALLED_FILE CMAKE_ARGS...
@@ -54,7 +70,10 @@ build_variant() {
     [ "$variant" = mt ] && threads=ON
     build_library "$variant" libsdl2 lib/libSDL2.a -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
         -DSDL_PTHREADS=$threads
+    forget_stale_box2d "$variant"
     build_library "$variant" box2d lib/libbox2d.a -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
+    mkdir -p "$prefix/share"
+    cp "$root/patched/box2d/.quorvale-patches" "$prefix/share/quorvale-box2d-patches"
     build_library "$variant" libsdl2-mixer lib/libSDL2_mixer.a -DBUILD_SHARED_LIBS=OFF -DSDL2MIXER_SAMPLES=OFF \
         -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON \
         -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
@@ -72,6 +91,7 @@ build_variant() {
 }
 
 fetch_sources
+patch_box2d
 prepare_cache
 # SDL's configure runs its checks one after another, so the variants build side by side.
 pids=()

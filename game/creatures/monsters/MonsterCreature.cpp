@@ -91,7 +91,8 @@ void MonsterCreature::AddRequiredComponents() {
     if (std::shared_ptr<const engine::AnimatorController> controller = GetAnimator()) {
         AddAnimator(std::move(controller)).SetSpeed(ANIMATOR_SPEED);
     }
-    AddPhysicsBody({.fakeKinematic = true});
+    // A crowd pressing on trees would otherwise solve impacts every step that none of it needs.
+    AddPhysicsBody({.fakeKinematic = true, .continuousCollision = false});
     AddCustomCollider();
     AddCreatureHealthBar();
     if (UserData::Get().readableCrowds) {

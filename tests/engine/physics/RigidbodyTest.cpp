@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <box2d/b2_body.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -98,6 +101,44 @@ TEST(Rigidbody2D, ThinWallStopsBodiesWhateverTheirSpeed) {
     }
 }
 
+// A crowd goes without continuous collision; at a walk it must meet walls as it did with it.
+TEST(Rigidbody2D, WalkingBodyWithoutContinuousCollisionMeetsWallsAsWithIt) {
+    for (float perStep : {0.014f, 0.05f}) {
+        SCOPED_TRACE(perStep);
+        std::vector<Vec2> stops;
+        std::vector<size_t> entersAt;
+        for (bool continuous : {true, false}) {
+            PhysicsScene s;
+            s.Wall("tree", {2.0f, 0.0f}, {1.0f, 1.0f});
+            Rigidbody2D& walker = s.Body("walker", {0.0f, 0.2f});
+            walker.transform().SetLocalScale({0.77f, 0.65f, 1.0f});
+            walker.SetContinuousCollision(continuous);
+            walker.gameObject().AddComponent<Walker>(Vec2{perStep, 0.0f});
+            s.Step(static_cast<int>(2.0f / perStep) + 20);
+            stops.push_back(walker.position());
+            entersAt.push_back(static_cast<size_t>(
+                std::find(s.log.begin(), s.log.end(), "walker:enter:tree") - s.log.begin()));
+        }
+        EXPECT_NEAR(stops[0].x, 2.0f - 0.5f - 0.385f, 0.02f);
+        EXPECT_NEAR(stops[1].x, stops[0].x, 0.01f);
+        EXPECT_NEAR(stops[1].y, stops[0].y, 0.001f);
+        EXPECT_EQ(entersAt[1], entersAt[0]) << "the contact begins at the same step";
+    }
+}
+
+#ifdef B2_BODY_SET_CONTINUOUS
+TEST(Rigidbody2D, FastBodyWithoutContinuousCollisionPassesAThinWall) {
+    PhysicsScene s;
+    s.Wall("pane", {3.0f, 0.0f}, {0.05f, 4.0f});
+    Rigidbody2D& shard = s.Body("shard", {0.0f, 0.0f});
+    shard.transform().SetLocalScale({0.2f, 0.2f, 1.0f});
+    shard.SetContinuousCollision(false);
+    shard.gameObject().AddComponent<Walker>(Vec2{1.5f, 0.0f});
+    s.Step(4);
+    EXPECT_GT(shard.position().x, 3.0f);
+}
+#endif
+
 TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
     PhysicsScene s;
     Rigidbody2D& bomb = s.Body("bomb", {1.5f, 0.0f});
@@ -112,6 +153,23 @@ TEST(Rigidbody2D, SwitchedToStaticStopsAndIsNoLongerPushed) {
     EXPECT_EQ(bomb.position(), frozenAt);
     EXPECT_EQ(bomb.velocity(), Vec2{});
     EXPECT_EQ(Count(s.log, "bomb:stay:hero"), 20) << "the contact goes on without exit and enter";
+    EXPECT_EQ(s.log.size(), 40u);
+}
+
+// A monster goes without continuous collision and turns static when it dies; what presses on it
+// must not part from it for a step.
+TEST(Rigidbody2D, SwitchedToStaticWithoutContinuousCollisionKeepsItsContacts) {
+    PhysicsScene s;
+    Rigidbody2D& monster = s.Body("monster", {1.5f, 0.0f});
+    monster.SetContinuousCollision(false);
+    Rigidbody2D& hero = s.Body("hero", {0.0f, 0.0f});
+    hero.gameObject().AddComponent<Walker>(Vec2{0.05f, 0.0f});
+    s.Step(15);
+    ASSERT_EQ(Count(s.log, "monster:enter:hero"), 1);
+    monster.SetBodyType(RigidbodyType2D::Static);
+    s.log.clear();
+    s.Step(20);
+    EXPECT_EQ(Count(s.log, "monster:stay:hero"), 20) << "the contact goes on without exit and enter";
     EXPECT_EQ(s.log.size(), 40u);
 }
 

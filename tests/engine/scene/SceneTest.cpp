@@ -93,6 +93,27 @@ TEST(Scene, ComponentLookupInChildrenAndParents) {
     EXPECT_EQ(root.GetComponentsInChildren<Marker>(true).size(), 2u);
 }
 
+// Look-ups are remembered; whatever changes the components must show in the next one.
+TEST(Scene, ComponentLookupFollowsAddedMarkedAndRemovedComponents) {
+    HeadlessApp h;
+    GameObject& object = h.scene().CreateGameObject("object");
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& special = object.AddComponent<Special>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "added after a look-up that found none";
+    auto& marker = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Special>(), &special);
+    EXPECT_EQ(object.GetComponent<Lifecycle>(), nullptr);
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "still the first of its type";
+    EXPECT_EQ(object.GetComponent<Special>(), &special);
+    h.scene().Destroy(special);
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker) << "marked for destruction: the next one";
+    h.Step();
+    EXPECT_EQ(object.GetComponent<Special>(), nullptr) << "gone for good";
+    EXPECT_EQ(object.GetComponent<Marker>(), &marker);
+    auto& again = object.AddComponent<Special>();
+    EXPECT_EQ(object.GetComponent<Special>(), &again);
+}
+
 TEST(Transform, WorldAndLocalFollowTheParent) {
     HeadlessApp h;
     Transform& parent = h.scene().CreateGameObject("p").transform();
