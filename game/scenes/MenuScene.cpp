@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/menu/BuyDialogController.h"
+#include "game/menu/FullscreenOnFirstTouch.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuManager.h"
@@ -48,6 +49,7 @@ void BuildMenuScene(engine::Scene& scene) {
     dialogs.controller->buyDialog = &AddBuyDialog(*dialogs.holder);
 
     AddSceneTransition(scene);
+    scene.CreateGameObject("FullscreenOnFirstTouch").AddComponent<FullscreenOnFirstTouch>();
     manager.sceneTransition = SceneTransition::Get();
     managerObject.SetActive(true);
 }
