@@ -30,7 +30,8 @@ Outcome Restore(PreferencesStore& store, std::string_view backup) {
             changes.DeleteKey(key);
         }
     }
-    for (const auto& [key, value] : contents.entries) {
+    for (const auto& entry : contents.entries) {
+        const std::string& key = entry.first;
         std::visit(
             [&changes, &key](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
@@ -42,7 +43,7 @@ Outcome Restore(PreferencesStore& store, std::string_view backup) {
                     changes.SetString(key, v);
                 }
             },
-            value);
+            entry.second);
     }
     if (!store.Apply(changes)) {
         return {.restored = true,

@@ -30,7 +30,7 @@ public:
 class WebWakeLock final : public ScreenWakeLock {
 public:
     void SetWanted(bool wanted) override {
-        MAIN_THREAD_EM_ASM({ Module.quorvaleDevice.setWakeLockWanted($0 != = 0); }, wanted ? 1 : 0);
+        MAIN_THREAD_EM_ASM({ Module.quorvaleDevice.setWakeLockWanted(Boolean($0)); }, wanted ? 1 : 0);
     }
 };
 
