@@ -74,10 +74,10 @@ void HeroHaptics::Update() {
     const Look now = LookAt(*level);
     if (last_) {
         const UserData& data = UserData::Get();
-        engine::Vibrator& vibrator = engine::Vibrator::Current();
-        if (data.vibration && vibrator.available()) {
-            if (const std::vector<int> pattern = PatternFor(*last_, now, data.batterySaver);
-                !pattern.empty()) {
+        if (const std::vector<int> pattern = PatternFor(*last_, now, data.batterySaver);
+            !pattern.empty() && data.vibration) {
+            engine::Vibrator& vibrator = engine::Vibrator::Current();
+            if (vibrator.available()) {
                 vibrator.Vibrate(pattern);
             }
         }

@@ -19,14 +19,14 @@ using engine::RectTransform;
 using engine::Transform;
 using engine::Vec2;
 
-// The first column's panel is 1000 wide; both together fit a 16:9 screen.
-constexpr float kFirstColumnWidth = 1000.0f;
-constexpr float kColumnGap = 10.0f;
-constexpr Vec2 kPanelSize{900.0f, 1040.0f};
-constexpr float kFirstRowY = 316.0f;
+constexpr Vec2 kPanelSize{1000.0f, 780.0f};
+constexpr float kFirstRowY = 196.0f;
 constexpr float kRowPitch = 108.0f;
 constexpr Vec2 kRowSize{820.0f, 100.0f};
 constexpr float kSwitchLabelRight = 260.0f;
+// The corner button mirrors the settings' close cross.
+constexpr float kCornerSize = 110.0f;
+constexpr float kCornerInset = 30.0f;
 
 void AddToggleRow(Transform& panel, const char* name, float y, const char* key, DeviceToggleType type) {
     RectTransform& row = AddSettingRow(panel, name, y, key, kSwitchLabelRight);
@@ -40,19 +40,9 @@ engine::Button& AddButtonRow(Transform& panel, const char* name, float y, engine
     return AddTextButton(row, face, key, 52.0f);
 }
 
-} // namespace
-
-void AddDeviceSettings(SettingsDialogController& dialog) {
-    Transform& first = DialogPanel(dialog);
-    auto* firstRect = first.gameObject().GetComponent<RectTransform>();
-    const float total = kFirstColumnWidth + kColumnGap + kPanelSize.x;
-    firstRect->SetAnchoredPosition({-total * 0.5f + kFirstColumnWidth * 0.5f, 0});
-    RectTransform& panel =
-        ui::Element(*first.parent(), "DevicePanel",
-                    {.position = {total * 0.5f - kPanelSize.x * 0.5f, 0}, .size = kPanelSize});
-    ui::AddPanel(panel.gameObject(), {.color = palette::kIndigo, .texel = 8.0f});
-    Transform& rows = panel.transform();
-
+DialogController& AddDeviceDialog(Transform& holder) {
+    auto& dialog = AddDialog<DialogController>(holder, "DeviceSettingsDialog", kPanelSize, "menu_text_more");
+    Transform& rows = DialogPanel(dialog);
     float y = kFirstRowY;
     for (const auto& [type, name, key] :
          {std::tuple{DeviceToggleType::VIBRATION, "VibrationRow", "menu_text_vibration"},
@@ -62,7 +52,7 @@ void AddDeviceSettings(SettingsDialogController& dialog) {
             y -= kRowPitch;
         }
     }
-    auto& backup = panel.gameObject().AddComponent<ProgressBackupController>();
+    auto& backup = rows.gameObject().AddComponent<ProgressBackupController>();
     const engine::Weak<ProgressBackupController> controller(&backup);
     AddButtonRow(rows, "BackUpButton", y, palette::kTeal, "menu_text_backup")
         .onClick.AddListener([controller] {
@@ -79,11 +69,31 @@ void AddDeviceSettings(SettingsDialogController& dialog) {
         });
     y -= kRowPitch;
     if (engine::PersistentStorage::Current().keeping() != engine::StorageKeeping::NotApplicable) {
-        auto& keeping = panel.gameObject().AddComponent<StorageKeepingText>();
+        auto& keeping = rows.gameObject().AddComponent<StorageKeepingText>();
         keeping.text =
             &AddDialogText(rows, "StorageKeeping", y - 20.0f, {kRowSize.x, 140.0f}, 36.0f, palette::kSilver);
     }
-    dialog.transform().parent()->gameObject().AddComponent<ProgressRestoredNotice>();
+    return dialog;
+}
+
+} // namespace
+
+void AddDeviceSettings(SettingsDialogController& settings) {
+    Transform& holder = *settings.transform().parent();
+    const engine::Weak<DialogController> device(&AddDeviceDialog(holder));
+    RectTransform& corner = ui::Element(DialogPanel(settings), "MoreButton",
+                                        {.anchor = {0, 1},
+                                         .pivot = {0, 1},
+                                         .position = {kCornerInset, -kCornerInset},
+                                         .size = {kCornerSize, kCornerSize}});
+    RectTransform& face = ui::AddBlock(corner, {.face = palette::kViolet});
+    AddIcon(face.transform(), MenuIcon::SETTINGS, 72.0f);
+    corner.gameObject().AddComponent<engine::Button>().onClick.AddListener([device] {
+        if (device) {
+            device->Show();
+        }
+    });
+    holder.gameObject().AddComponent<ProgressRestoredNotice>();
 }
 
 } // namespace quorvale

@@ -38,6 +38,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject& managerObject = scene.CreateGameObject(MenuManager::OBJECT_NAME);
     managerObject.SetActive(false);
     auto& manager = managerObject.AddComponent<MenuManager>();
+    managerObject.AddComponent<FullscreenOnFirstTouch>();
     manager.menuAssetsTemplate = MenuAssetsTemplate();
 
     const MenuSlots slots = BuildMenuLayout(scene, manager);
@@ -49,7 +50,6 @@ void BuildMenuScene(engine::Scene& scene) {
     dialogs.controller->buyDialog = &AddBuyDialog(*dialogs.holder);
 
     AddSceneTransition(scene);
-    scene.CreateGameObject("FullscreenOnFirstTouch").AddComponent<FullscreenOnFirstTouch>();
     manager.sceneTransition = SceneTransition::Get();
     managerObject.SetActive(true);
 }

@@ -10,10 +10,13 @@ const path = require('path');
 const { wait } = require('./page_tools');
 const { openFresh, touch, settled, places, videoMilliseconds } = require('./through_menu');
 
-// The settings' second column with vibration and full screen above the two progress buttons, and
-// the message dialog's button, in CSS pixels.
-const backUpButton = { x: 558, y: 147 };
-const restoreButton = { x: 558, y: 183 };
+// The button in the settings' corner that opens the device's and the progress's settings, their
+// rows (vibration and full screen above the two progress buttons) and close cross, and the message
+// dialog's button, in CSS pixels.
+const moreButton = { x: 252, y: 35 };
+const backUpButton = { x: 390, y: 187 };
+const restoreButton = { x: 390, y: 223 };
+const moreClose = { x: 528, y: 78 };
 const messageClose = places.welcomeClose;
 const adLoadMilliseconds = 2000;
 
@@ -21,34 +24,47 @@ async function downloads(page) {
     return page.evaluate(() => Module.quorvaleDevice.calls.downloads.map((d) => Array.from(d.bytes)));
 }
 
+async function openMore(page) {
+    await touch(page, places.settingsButton);
+    await settled(page, 'the settings dialog');
+    await touch(page, moreButton);
+    await settled(page, 'the device and progress settings');
+}
+
+async function closeMore(page) {
+    await touch(page, moreClose);
+    await settled(page, 'the settings dialog');
+    await touch(page, places.settingsClose);
+    await settled(page, 'the menu');
+}
+
 // Opens the settings, backs up, closes the message and the settings; the backup's bytes.
 async function backUp(page) {
     const before = (await downloads(page)).length;
-    await touch(page, places.settingsButton);
-    await settled(page, 'the settings dialog');
+    await openMore(page);
     await touch(page, backUpButton);
     await settled(page, 'the backup message');
     const all = await downloads(page);
     await touch(page, messageClose);
-    await settled(page, 'the settings dialog');
-    await touch(page, places.settingsClose);
-    await settled(page, 'the menu');
+    await settled(page, 'the device and progress settings');
+    await closeMore(page);
     return all.length > before ? Buffer.from(all[all.length - 1]) : null;
 }
 
-// Opens the settings and restores from `file` through the browser's file chooser; the dialogs are
-// closed afterwards (a restore opens the menu anew, with its message).
-async function restore(page, file) {
-    await touch(page, places.settingsButton);
-    await settled(page, 'the settings dialog');
+// Opens the settings and restores from `file` through the browser's file chooser, then closes
+// the message. A restore opens the menu anew under its message; a refused file leaves the
+// settings open under it, and `refused` closes them too.
+async function restore(page, file, refused) {
+    await openMore(page);
     const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 5000 }), touch(page, restoreButton)]);
     await chooser.accept([file]);
     await wait(1000);
     await settled(page, 'the restore message');
     await touch(page, messageClose);
     await settled(page, 'the dialog under the message');
-    const settingsOpen = await page.evaluate(() => Module.quorvaleDevice.calls.picks);
-    return settingsOpen;
+    if (refused) {
+        await closeMore(page);
+    }
 }
 
 async function checkProgressBackup(browser, page, url, outDir) {
@@ -103,7 +119,7 @@ async function checkProgressBackup(browser, page, url, outDir) {
         if (!(await backUp(page)).equals(fresh)) {
             problems.push('the wiped store is not the fresh one');
         }
-        await restore(page, file);
+        await restore(page, file, false);
         const restored = await backUp(page);
         if (!restored.equals(won)) {
             problems.push('the restored store differs from the backed up one');
@@ -115,10 +131,7 @@ async function checkProgressBackup(browser, page, url, outDir) {
         const damagedFile = path.join(folder, 'damaged.dat');
         fs.writeFileSync(damagedFile, damaged);
         await page.evaluate(() => Module.quorvaleFilesStored());
-        // A refused file leaves the settings open under its message.
-        await restore(page, damagedFile);
-        await touch(page, places.settingsClose);
-        await settled(page, 'the menu');
+        await restore(page, damagedFile, true);
         const afterDamaged = await backUp(page);
         if (!afterDamaged.equals(won)) {
             problems.push('a damaged backup changed the store');

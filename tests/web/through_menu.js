@@ -13,9 +13,8 @@ const { wait } = require('./page_tools');
 const welcomeClose = { x: 390, y: 273 };
 const start = { x: 686, y: 320 };
 const settingsButton = { x: 746, y: 25 };
-// The settings' first column, left of the device and progress column.
-const settingsClose = { x: 376, y: 48 };
-const musicSwitch = { x: 306, y: 89, width: 60, height: 30 };
+const settingsClose = { x: 528, y: 48 };
+const musicSwitch = { x: 458, y: 89, width: 60, height: 30 };
 const coinCounter = { x: 522, y: 8, width: 150, height: 34 };
 const freeVideo = { x: 389, y: 320 };
 const videoClose = { x: 736, y: 43 };

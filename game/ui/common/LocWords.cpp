@@ -68,16 +68,16 @@ const Loc::Words& Loc::WORDS() {
             {"menu_text_size_large", {"L", "L"}},
             {"menu_text_battery_saver", {"Battery saver", "Akku sparen"}},
             {"menu_text_readable_crowds", {"Readable crowds", "Klares Getümmel"}},
+            {"menu_text_more", {"MORE", "MEHR"}},
             {"menu_text_vibration", {"Vibration", "Vibration"}},
             {"menu_text_fullscreen", {"Full screen", "Vollbild"}},
             {"menu_text_backup", {"Back up progress", "Fortschritt sichern"}},
             {"menu_text_restore", {"Restore progress", "Fortschritt laden"}},
             {"menu_text_backup_title", {"PROGRESS", "FORTSCHRITT"}},
             {"menu_text_backup_done",
-             {"Your progress was saved as {0}. Keep the file: Restore progress reads it back.",
-              "Dein Fortschritt wurde als {0} gespeichert. Bewahre die Datei auf: Fortschritt laden liest "
-              "sie "
-              "wieder ein."}},
+             {"Your progress was saved as {0}. Keep the file: \"Restore progress\" reads it back.",
+              "Dein Fortschritt wurde als {0} gespeichert. Bewahre die Datei auf: „Fortschritt laden“ "
+              "liest sie wieder ein."}},
             {"menu_text_backup_failed",
              {"The backup could not be saved.", "Die Sicherung konnte nicht gespeichert werden."}},
             {"menu_text_restore_done",

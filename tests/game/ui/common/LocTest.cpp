@@ -86,7 +86,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         SpeakAs("de");
         EXPECT_EQ(Loc::Get(c.key), c.de) << c.key;
     }
-    EXPECT_EQ(Loc::WORDS().size(), 74u);
+    EXPECT_EQ(Loc::WORDS().size(), 88u);
 }
 
 TEST_F(LocLookup, AMissingKeyStandsForItselfAndWarnsAtEveryLookup) {
