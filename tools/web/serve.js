@@ -1,7 +1,8 @@
 // Serves a folder over HTTP with the MIME types a WebAssembly page needs and the two headers that
 // let the page share memory with threads; --plain leaves them out, as most servers do. A file's
 // gzipped copy beside it (FILE.gz, made at build time) is sent to browsers that take gzip, and a
-// browser that still holds the file gets a short "not modified".
+// browser that still holds the file gets a short "not modified". Files named by their content's
+// hash may be kept for a year.
 // Usage: node serve.js [--plain] DIR [PORT] [HOST]
 'use strict';
 const http = require('http');
@@ -30,6 +31,8 @@ const types = {
     '.webmanifest': 'application/manifest+json',
 };
 
+const hashedName = /^quorvale\.[0-9a-f]{12}\./;
+
 // A gzipped copy older than its file is left over from an earlier build.
 function freshCopy(copy, original) {
     try {
@@ -55,8 +58,9 @@ const server = http.createServer((request, response) => {
         const tag = `"${stat.size.toString(36)}-${stat.mtimeMs.toString(36)}${gzipped ? '-gz' : ''}"`;
         const headers = {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            // The files keep their names from build to build: a browser asks each time, cheaply.
-            'Cache-Control': 'no-cache',
+            // A name with its content's hash never changes its content; the others are asked for
+            // each time, cheaply.
+            'Cache-Control': hashedName.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
             ETag: tag,
             Vary: 'Accept-Encoding',
             ...(gzipped ? { 'Content-Encoding': 'gzip' } : {}),
