@@ -105,6 +105,7 @@ build_web() {
     tools/web/build_deps.sh st mt
     build web
     build web-threads
+    node tools/web/finish_site.js build/web/site
 }
 
 # Debian's chromium and puppeteer-core from npm, which must never download a browser of its own.

@@ -102,6 +102,13 @@ EMSCRIPTEN_KEEPALIVE const char* quorvale_development_state() {
     return json.c_str();
 }
 
+// JSON: the centre of the named object of the scene in screen pixels from the bottom left, or null.
+EMSCRIPTEN_KEEPALIVE const char* quorvale_development_centre(const char* name) {
+    static std::string json;
+    json = Installed() ? ScreenCentre(name) : "null";
+    return json.c_str();
+}
+
 // The frames the game has run; an animation frame that came too early for the next one runs none.
 EMSCRIPTEN_KEEPALIVE double quorvale_development_frames() {
     return Installed() ? static_cast<double>(engine::Time::frameCount()) : -1.0;
@@ -154,6 +161,9 @@ EM_JS(void, quorvale_install_development_hook, (), {
         readInt: function (key) { return ccall('quorvale_development_read_int', 'number', ['string'], [key]); },
         addMonsters: function (count) { return Module._quorvale_development_add_monsters(count); },
         frames: function () { return Module._quorvale_development_frames(); },
+        centre: function (name) {
+            return JSON.parse(ccall('quorvale_development_centre', 'string', ['string'], [name]));
+        },
     };
 });
 // clang-format on

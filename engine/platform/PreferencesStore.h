@@ -56,6 +56,8 @@ public:
     const std::string& saveError() const { return saveError_; }
 
     const std::filesystem::path& file() const { return file_; }
+    // The integrity check of the entries, which a backup of the store is written and read with.
+    const KeyedHash& hash() const { return hash_; }
 
     // Where a damaged file is kept: its name with ".damaged-" and the time of the move (UTC).
     static std::filesystem::path DamagedFileName(const std::filesystem::path& file);

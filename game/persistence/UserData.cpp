@@ -83,6 +83,8 @@ void UserData::Load() {
     controlSize = ControlSizeFromInt(prefs.GetInt(KEY_CONTROL_SIZE, static_cast<int>(DEF_CONTROL_SIZE)));
     batterySaver = prefs.GetBool(KEY_BATTERY_SAVER, DEF_BATTERY_SAVER);
     readableCrowds = prefs.GetBool(KEY_READABLE_CROWDS, DEF_READABLE_CROWDS);
+    vibration = prefs.GetBool(KEY_VIBRATION, DEF_VIBRATION);
+    fullscreen = prefs.GetBool(KEY_FULLSCREEN, DEF_FULLSCREEN);
     ApplyBatterySaver(batterySaver);
     for (int32_t value = 0; value < kHeroIdCount; ++value) {
         const auto id = static_cast<HeroId>(value);
@@ -259,6 +261,28 @@ void UserData::SaveBatterySaver(bool value) {
 
 void UserData::SaveReadableCrowds(bool value) {
     store().SetBool(KEY_READABLE_CROWDS, value);
+    Load();
+}
+
+std::string UserData::BackUp() const {
+    return engine::ProgressBackup::Write(store());
+}
+
+engine::ProgressBackup::Outcome UserData::Restore(std::string_view backup) {
+    engine::ProgressBackup::Outcome outcome = engine::ProgressBackup::Restore(store(), backup);
+    if (outcome.restored) {
+        Load();
+    }
+    return outcome;
+}
+
+void UserData::SaveVibration(bool value) {
+    store().SetBool(KEY_VIBRATION, value);
+    Load();
+}
+
+void UserData::SaveFullscreen(bool value) {
+    store().SetBool(KEY_FULLSCREEN, value);
     Load();
 }
 

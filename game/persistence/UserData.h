@@ -2,6 +2,7 @@
 
 #include "engine/platform/Obscured.h"
 #include "engine/platform/PreferencesStore.h"
+#include "engine/platform/ProgressBackup.h"
 #include "game/core/HeroId.h"
 #include "game/core/MapId.h"
 #include "game/core/UpgradeId.h"
@@ -34,6 +35,8 @@ public:
     static constexpr const char* KEY_CONTROL_SIZE = "control_size";
     static constexpr const char* KEY_BATTERY_SAVER = "battery_saver";
     static constexpr const char* KEY_READABLE_CROWDS = "readable_crowds";
+    static constexpr const char* KEY_VIBRATION = "vibration";
+    static constexpr const char* KEY_FULLSCREEN = "fullscreen";
     const std::string KEY_SELECTED_MAP = "selected_map";
     const std::string KEY_SELECTED_HERO = "selected_hero";
 
@@ -54,6 +57,8 @@ public:
     static constexpr ControlSize DEF_CONTROL_SIZE = ControlSize::NORMAL;
     static constexpr bool DEF_BATTERY_SAVER = false;
     static constexpr bool DEF_READABLE_CROWDS = false;
+    static constexpr bool DEF_VIBRATION = true;
+    static constexpr bool DEF_FULLSCREEN = true;
 
     MapId selectedMap = DEF_SELECTED_MAP;
     HeroId selectedHero = DEF_SELECTED_HERO;
@@ -80,6 +85,10 @@ public:
     engine::Obscured<bool> batterySaver = DEF_BATTERY_SAVER;
     // Outlines the hero in a crowd and makes monsters' wind-ups stand out.
     engine::Obscured<bool> readableCrowds = DEF_READABLE_CROWDS;
+    // Short vibrations on a hit, a blast nearby and a charged supermode, where the device has them.
+    engine::Obscured<bool> vibration = DEF_VIBRATION;
+    // The first touch in the menu asks the browser for the whole screen.
+    engine::Obscured<bool> fullscreen = DEF_FULLSCREEN;
 
     // The app's instance over the app's store, created at the first call from any thread.
     static UserData& Get();
@@ -136,6 +145,8 @@ public:
     void SaveControlSize(ControlSize size);
     void SaveBatterySaver(bool value);
     void SaveReadableCrowds(bool value);
+    void SaveVibration(bool value);
+    void SaveFullscreen(bool value);
     void SaveSelectedMap(MapId id);
     void SaveSelectedHero(HeroId id);
     void SaveHeroData(const HeroData& data);
@@ -175,6 +186,11 @@ public:
     bool FinishRound(MapId id, int collectedCoins, int score);
     // Every full 100 beyond the level's maximum experience becomes one level.
     void IncreaseHeroXP(HeroId id, int amount);
+
+    // Everything stored, as one file for the player to keep.
+    std::string BackUp() const;
+    // Replaces everything stored by a backup and reloads; a damaged or edited backup changes nothing.
+    engine::ProgressBackup::Outcome Restore(std::string_view backup);
 
     // The last write could not be saved to the disk: the game goes on with the change, but it is
     // lost when the app ends unless a later write gets through.

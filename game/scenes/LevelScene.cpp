@@ -4,9 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "game/core/Features.h"
 #include "game/level/CreaturesManager.h"
+#include "game/level/HeroHaptics.h"
 #include "game/level/LevelAssets.h"
 #include "game/level/LevelEditorLayout.h"
 #include "game/level/LevelManager.h"
+#include "game/level/RoundDeviceUse.h"
 #include "game/level/TilesManager.h"
 #include "game/scenes/LevelAssetsSetup.h"
 #include "game/scenes/LevelCamera.h"
@@ -31,6 +33,8 @@ void BuildLevelScene(Scene& scene) {
     scene.CreateGameObject("CreaturesManager", &manager.transform()).AddComponent<CreaturesManager>();
     // Last: its set-up finds everything above and loads the level.
     manager.AddComponent<LevelManager>();
+    manager.AddComponent<HeroHaptics>();
+    manager.AddComponent<RoundDeviceUse>();
     // The scenes built on this one (the arena, the hero showcase) put rooms of their own over the
     // level, which must never be saved as its document.
     if (!Features::Get().isRelease) {

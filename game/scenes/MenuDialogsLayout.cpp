@@ -18,6 +18,7 @@
 #include "game/menu/SettingsToggleController.h"
 #include "game/scenes/AppSettings.h"
 #include "game/scenes/ComfortSettingsLayout.h"
+#include "game/scenes/DeviceSettingsLayout.h"
 #include "game/scenes/MenuLayoutWidgets.h"
 #include "game/ui/common/SafeArea.h"
 #include "game/ui/common/TextLocalizer.h"
@@ -141,6 +142,7 @@ SettingsDialogController& AddSettingsDialog(Transform& holder) {
     AddDialogText(panel, "MadeBy", kMadeByY, {900.0f, 60.0f}, 36.0f, palette::kSilver)
         .gameObject()
         .AddComponent<TextLocalizer>("menu_text_made_by");
+    AddDeviceSettings(dialog);
     return dialog;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/menu/BackKeyController.h"
 #include "game/menu/BuyDialogController.h"
+#include "game/menu/FullscreenOnFirstTouch.h"
 #include "game/menu/MenuAssets.h"
 #include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuManager.h"
@@ -38,6 +39,7 @@ void BuildMenuScene(engine::Scene& scene) {
     engine::GameObject& managerObject = scene.CreateGameObject(MenuManager::OBJECT_NAME);
     managerObject.SetActive(false);
     auto& manager = managerObject.AddComponent<MenuManager>();
+    managerObject.AddComponent<FullscreenOnFirstTouch>();
     manager.menuAssetsTemplate = MenuAssetsTemplate();
 
     const MenuSlots slots = BuildMenuLayout(scene, manager);

@@ -8,7 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
-const { phone, wait, startServer, firstFrameMilliseconds } = require('./page_tools');
+const { phone, wait, startServer, firstFrameMilliseconds, median, percentile, timeFrames } = require('./page_tools');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const monsters = Number(process.argv[3] || 100);
@@ -25,37 +25,6 @@ function downloadSizes(folder) {
         .map((name) => {
             const bytes = fs.readFileSync(path.join(folder, name));
             return `${name} ${kilobytes(bytes.length)} (${kilobytes(zlib.gzipSync(bytes, { level: 9 }).length)} gzipped)`;
-        });
-}
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
-}
-
-function percentile(values, share) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
-}
-
-// Every animation frame callback in which the game ran a frame is timed: that is one frame's work
-// on the main thread (the drawing itself finishes in the browser's GPU process). Headless Chromium
-// calls faster than the game's 60 frames a second, and the game lets the early calls pass.
-function timeFrames() {
-    const request = window.requestAnimationFrame.bind(window);
-    window.frameWork = [];
-    window.frameStarts = [];
-    window.requestAnimationFrame = (callback) =>
-        request((time) => {
-            const hook = window.Module && Module.quorvaleDevelopment;
-            const before = hook ? hook.frames() : 0;
-            const start = performance.now();
-            callback(time);
-            const end = performance.now();
-            if (hook && hook.frames() > before) {
-                window.frameWork.push(end - start);
-                window.frameStarts.push(start);
-            }
         });
 }
 

@@ -6,8 +6,12 @@
 // its committed picture, a stick and weapon button that do not walk the hero and attack together,
 // a notch's safe-area insets that do not reach the game's layout, sound from a hidden tab, or a
 // first visit that does not go from the splash through the menu to the level and keep its coins
-// and settings over a reload (through_menu.js); a browser without WebAssembly's tail calls must be
-// told so instead.
+// and settings over a reload (through_menu.js), an installed game that is not installable, not
+// playable offline, does not take a new build over or keeps the screen awake outside a round,
+// vibrates on no hit, asks for no persistent storage after a round, ignores a pad (installed_app.js)
+// or a backup that does not restore the store or a damaged one that changes it (progress_backup.js);
+// a browser without WebAssembly's tail calls must be told so instead. It also reports the frame
+// work of a round under a phone-class processor and fails on a mobile audit below its goals.
 // The screenshots land in SCREENSHOT_DIR/{threads,plain}.
 // Usage: node phone_check.js SITE_DIR [SCREENSHOT_DIR]
 'use strict';
@@ -17,6 +21,10 @@ const puppeteer = require('puppeteer-core');
 const { compareWithGolden } = require('./golden');
 const { phone, wait, startServer, firstFrameMilliseconds } = require('./page_tools');
 const { checkMenuToLevel, checkProgressOverReload } = require('./through_menu');
+const { checkOfflineAndUpdate, checkRound, checkGamepad } = require('./installed_app');
+const { checkProgressBackup } = require('./progress_backup');
+const { auditPage } = require('./audit');
+const { throttledRound } = require('./throttled_round');
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const screenshots = path.resolve(process.argv[3] || path.join(site, '..'));
@@ -321,6 +329,13 @@ async function checkPage(browser, plain) {
         problems.push(...(await inFreshStore(browser, problems, (tab) => checkMenuToLevel(browser, tab, url, outDir(plain)))));
         problems.push(...(await inFreshStore(browser, problems, (tab) => checkProgressOverReload(browser, tab, url, outDir(plain)))));
         problems.push(...(await checkHiddenTab(page, url)));
+        problems.push(...(await inFreshStore(browser, problems, () => checkOfflineAndUpdate(() => openPhoneTab(browser, problems), site))));
+        if (plain) {
+            // Played once: they do not depend on threads.
+            problems.push(...(await checkRound(() => openPhoneTab(browser, problems), url)));
+            problems.push(...(await checkGamepad(() => openPhoneTab(browser, problems), url)));
+            problems.push(...(await inFreshStore(browser, problems, (tab) => checkProgressBackup(browser, tab, url, outDir(plain)))));
+        }
     } finally {
         await page.close();
         server.kill();
@@ -360,11 +375,19 @@ async function checkOldBrowser(browser) {
     return problems.map((problem) => `old browser: ${problem}`);
 }
 
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+// Chromium refuses to run as root inside its sandbox.
+const chromiumArgs = [
+    ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+    '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader',
+];
+
 async function main() {
     const browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+        executablePath: chromium,
         headless: true,
-        args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+        args: chromiumArgs,
     });
     let problems = [];
     try {
@@ -373,9 +396,13 @@ async function main() {
             ...(await checkPage(browser, true)),
             ...(await checkOldBrowser(browser)),
         ];
+        console.log((await throttledRound(browser, site)).join('\n'));
     } finally {
         await browser.close();
     }
+    const audit = await auditPage(site, chromium, chromiumArgs);
+    console.log(audit.figures.join('\n'));
+    problems.push(...audit.problems);
     if (problems.length > 0) {
         console.error(problems.join('\n'));
         process.exit(1);

@@ -168,4 +168,12 @@ async function checkProgressOverReload(browser, page, url, outDir) {
     return problems;
 }
 
-module.exports = { checkMenuToLevel, checkProgressOverReload };
+module.exports = {
+    checkMenuToLevel,
+    checkProgressOverReload,
+    openFresh,
+    touch,
+    settled,
+    places: { welcomeClose, settingsButton, settingsClose, coinCounter, freeVideo, videoClose },
+    videoMilliseconds,
+};

@@ -1,5 +1,8 @@
 // Serves a folder over HTTP with the MIME types a WebAssembly page needs and the two headers that
-// let the page share memory with threads; --plain leaves them out, as most servers do.
+// let the page share memory with threads; --plain leaves them out, as most servers do. A file's
+// gzipped copy beside it (FILE.gz, made at build time) is sent to browsers that take gzip, and a
+// browser that still holds the file gets a short "not modified". Files named by their content's
+// hash may be kept for a year.
 // Usage: node serve.js [--plain] DIR [PORT] [HOST]
 'use strict';
 const http = require('http');
@@ -25,7 +28,19 @@ const types = {
     '.json': 'application/json',
     '.png': 'image/png',
     '.ico': 'image/x-icon',
+    '.webmanifest': 'application/manifest+json',
 };
+
+const hashedName = /^quorvale\.[0-9a-f]{12}\./;
+
+// A gzipped copy older than its file is left over from an earlier build.
+function freshCopy(copy, original) {
+    try {
+        return fs.statSync(copy).mtimeMs >= original.mtimeMs;
+    } catch (error) {
+        return false;
+    }
+}
 
 const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -34,17 +49,35 @@ const server = http.createServer((request, response) => {
         response.writeHead(403).end();
         return;
     }
-    fs.readFile(file, (error, body) => {
-        if (error) {
+    fs.stat(file, (error, stat) => {
+        if (error || !stat.isFile()) {
             response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
             return;
         }
-        response.writeHead(200, {
+        const gzipped = /\bgzip\b/.test(request.headers['accept-encoding'] || '') && freshCopy(file + '.gz', stat);
+        const tag = `"${stat.size.toString(36)}-${stat.mtimeMs.toString(36)}${gzipped ? '-gz' : ''}"`;
+        const headers = {
             'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-            'Cache-Control': 'no-cache',
+            // A name with its content's hash never changes its content; the others are asked for
+            // each time, cheaply.
+            'Cache-Control': hashedName.test(path.basename(file)) ? 'public, max-age=31536000, immutable' : 'no-cache',
+            ETag: tag,
+            Vary: 'Accept-Encoding',
+            ...(gzipped ? { 'Content-Encoding': 'gzip' } : {}),
             ...isolation,
+        };
+        if (request.headers['if-none-match'] === tag) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        fs.readFile(gzipped ? file + '.gz' : file, (readError, body) => {
+            if (readError) {
+                response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+                return;
+            }
+            response.writeHead(200, headers);
+            response.end(body);
         });
-        response.end(body);
     });
 });
 server.listen(port, host, () => {

@@ -85,7 +85,7 @@ TEST_F(LocLookup, TextsThatAreEasyToGetWrong) {
         SpeakAs("de");
         EXPECT_EQ(Loc::Get(c.key), c.de) << c.key;
     }
-    EXPECT_EQ(Loc::WORDS().size(), 77u);
+    EXPECT_EQ(Loc::WORDS().size(), 91u);
 }
 
 TEST_F(LocLookup, AMissingKeyStandsForItselfAndWarnsAtEveryLookup) {
