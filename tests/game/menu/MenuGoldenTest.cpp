@@ -1,5 +1,8 @@
 #include "engine/app/LaunchOptions.h"
+#include "engine/platform/AdsService.h"
+#include "engine/platform/ScriptedAdsService.h"
 #include "engine/render/backend_sdl_renderers.h"
+#include "engine/ui/SnapCarousel.h"
 #include "game/menu/MenuDialogsController.h"
 #include "game/menu/MenuSceneFixture.h"
 #include "game/menu/OkayDialogController.h"
@@ -7,6 +10,8 @@
 #include "game/menu/SettingsDialogController.h"
 #include "game/scenes/SplashScene.h"
 #include "support/GoldenImage.h"
+
+#include "engine/ui/SnapCarousel.h"
 
 #include <gtest/gtest.h>
 
@@ -80,8 +85,13 @@ protected:
                            std::make_unique<engine::SdlSoftwareRenderer>(GetParam().screen)) {
         previousLanguage_ = engine::LaunchOptions::Current().language;
         engine::LaunchOptions::Current().language = "de";
+        // A video that never loads: the menu shows no offer, whichever test ran before.
+        previousAds_ = engine::AdsService::Install(std::make_unique<engine::ScriptedAdsService>());
     }
-    ~GermanDialogsGolden() override { engine::LaunchOptions::Current().language = previousLanguage_; }
+    ~GermanDialogsGolden() override {
+        engine::AdsService::Install(std::move(previousAds_));
+        engine::LaunchOptions::Current().language = previousLanguage_;
+    }
 
     void ExpectGolden(const std::string& dialog) {
         StepSeconds(0.5f);
@@ -92,6 +102,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<engine::AdsService> previousAds_;
     std::optional<std::string> previousLanguage_;
 };
 
@@ -106,7 +117,12 @@ TEST_P(GermanDialogsGolden, WelcomeSettingsQuestsAndBuy) {
     dialogs.ShowQuestsDialog();
     ExpectGolden("quests");
     dialogs.questsDialog.get()->Hide();
-    dialogs.ShowBuyHeroDialog(HeroId::SHADOW, nullptr, [] { return false; });
+    // Through the card, as a player opens it, so the dialog shows the hero's picture.
+    Tap("HeroTab");
+    Menu().heroSectionCarousel->ScrollTo(static_cast<int>(HeroId::SHADOW), false);
+    Step();
+    Tap("HeroCardSHADOW");
+    StepSeconds(0.5f);
     ExpectGolden("buy");
 }
 
