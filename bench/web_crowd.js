@@ -8,33 +8,13 @@
 const path = require('path');
 const webTests = path.join(__dirname, '../tests/web');
 const puppeteer = require(require.resolve('puppeteer-core', { paths: [webTests] }));
-const { phone, wait, startServer, firstFrameMilliseconds } = require(path.join(webTests, 'page_tools'));
+const { phone, wait, startServer, firstFrameMilliseconds, median, percentile, timeFrames } = require(
+    path.join(webTests, 'page_tools'));
 
 const site = path.resolve(process.argv[2] || 'build/web/site');
 const monsters = Number(process.argv[3] || 250);
 const frames = Number(process.argv[4] || 180);
 const throttle = Number(process.argv[5] || 1);
-
-function timeFrames() {
-    const request = window.requestAnimationFrame.bind(window);
-    window.frameWork = [];
-    window.requestAnimationFrame = (callback) =>
-        request((time) => {
-            const hook = window.Module && Module.quorvaleDevelopment;
-            const before = hook ? hook.frames() : 0;
-            const start = performance.now();
-            callback(time);
-            const end = performance.now();
-            if (hook && hook.frames() > before) {
-                window.frameWork.push(end - start);
-            }
-        });
-}
-
-function quantile(values, share) {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * share))];
-}
 
 async function measure(browser, plain) {
     const { server, url } = await startServer(site, plain);
@@ -60,7 +40,7 @@ async function measure(browser, plain) {
         const state = await page.evaluate(() => Module.quorvaleDevelopment.state());
         return `${plain ? 'without threads' : 'with threads'}, CPU x${throttle}: ${added} zombies, ` +
             `${state.monsters} monsters at the end; frame work over ${work.length} frames: ` +
-            `median ${quantile(work, 0.5).toFixed(2)} ms, 95th percentile ${quantile(work, 0.95).toFixed(2)} ms`;
+            `median ${median(work).toFixed(2)} ms, 95th percentile ${percentile(work, 0.95).toFixed(2)} ms`;
     } finally {
         await page.close();
         server.kill();
