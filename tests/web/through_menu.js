@@ -10,7 +10,7 @@ const { compareWithGolden } = require('./golden');
 const { wait } = require('./page_tools');
 
 // Places on the phone's screen, in CSS pixels.
-const welcomeClose = { x: 390, y: 273 };
+const welcomeClose = { x: 390, y: 295 };
 const start = { x: 686, y: 320 };
 const settingsButton = { x: 746, y: 25 };
 const settingsClose = { x: 528, y: 48 };
@@ -53,7 +53,7 @@ async function compare(browser, page, picture, name, outDir) {
 }
 
 // The welcome dialog without the menu around it, whose FREE offer shows a moment later.
-const welcomeDialog = { x: 180, y: 76, width: 340, height: 195 };
+const welcomeDialog = { x: 164, y: 31, width: 452, height: 298 };
 
 // Waits, up to a slow machine's while, until the screen (or the part of it in `clip`) looks like
 // the committed picture `name`, and has come to rest: a touch before then goes to the splash.
