@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/xdg"
 
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/round.raw" \
-    timeout 300 "$bin" --preset debug --scene Level --wave 6 --frames 1800 >"$work/out" 2>&1
+    timeout 300 "$bin" --preset debug --scene Level --wave 6 --seed 1 --frames 1800 >"$work/out" 2>&1
 status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: the round exited $status:"
