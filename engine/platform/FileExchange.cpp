@@ -1,17 +1,15 @@
 #include "engine/platform/FileExchange.h"
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/InstalledService.h"
 
 #include <cstdlib>
 #include <system_error>
 
+#include <utility>
+
 namespace engine {
 namespace {
-
-std::unique_ptr<FileExchange>& Installed() {
-    static std::unique_ptr<FileExchange> exchange = std::make_unique<MemoryFileExchange>();
-    return exchange;
-}
 
 std::string TooLarge(size_t maxBytes) {
     return "the file is larger than " + std::to_string(maxBytes) + " bytes";
@@ -20,15 +18,11 @@ std::string TooLarge(size_t maxBytes) {
 } // namespace
 
 FileExchange& FileExchange::Current() {
-    return *Installed();
+    return InstalledService<FileExchange, MemoryFileExchange>::Current();
 }
 
 std::unique_ptr<FileExchange> FileExchange::Install(std::unique_ptr<FileExchange> exchange) {
-    if (!exchange) {
-        exchange = std::make_unique<MemoryFileExchange>();
-    }
-    std::swap(Installed(), exchange);
-    return exchange;
+    return InstalledService<FileExchange, MemoryFileExchange>::Install(std::move(exchange));
 }
 
 std::filesystem::path FolderFileExchange::DownloadsFolder(const std::filesystem::path& fallback) {

@@ -1,25 +1,17 @@
 #include "engine/platform/FullscreenRequest.h"
 
+#include "engine/platform/InstalledService.h"
+
+#include <utility>
+
 namespace engine {
-namespace {
-
-std::unique_ptr<FullscreenRequest>& Installed() {
-    static std::unique_ptr<FullscreenRequest> request = std::make_unique<RecordingFullscreenRequest>();
-    return request;
-}
-
-} // namespace
 
 FullscreenRequest& FullscreenRequest::Current() {
-    return *Installed();
+    return InstalledService<FullscreenRequest, RecordingFullscreenRequest>::Current();
 }
 
 std::unique_ptr<FullscreenRequest> FullscreenRequest::Install(std::unique_ptr<FullscreenRequest> request) {
-    if (!request) {
-        request = std::make_unique<RecordingFullscreenRequest>();
-    }
-    std::swap(Installed(), request);
-    return request;
+    return InstalledService<FullscreenRequest, RecordingFullscreenRequest>::Install(std::move(request));
 }
 
 } // namespace engine

@@ -1,25 +1,17 @@
 #include "engine/platform/PersistentStorage.h"
 
+#include "engine/platform/InstalledService.h"
+
+#include <utility>
+
 namespace engine {
-namespace {
-
-std::unique_ptr<PersistentStorage>& Installed() {
-    static std::unique_ptr<PersistentStorage> storage = std::make_unique<RecordingPersistentStorage>();
-    return storage;
-}
-
-} // namespace
 
 PersistentStorage& PersistentStorage::Current() {
-    return *Installed();
+    return InstalledService<PersistentStorage, RecordingPersistentStorage>::Current();
 }
 
 std::unique_ptr<PersistentStorage> PersistentStorage::Install(std::unique_ptr<PersistentStorage> storage) {
-    if (!storage) {
-        storage = std::make_unique<RecordingPersistentStorage>();
-    }
-    std::swap(Installed(), storage);
-    return storage;
+    return InstalledService<PersistentStorage, RecordingPersistentStorage>::Install(std::move(storage));
 }
 
 } // namespace engine

@@ -1,25 +1,17 @@
 #include "engine/platform/ScreenWakeLock.h"
 
+#include "engine/platform/InstalledService.h"
+
+#include <utility>
+
 namespace engine {
-namespace {
-
-std::unique_ptr<ScreenWakeLock>& Installed() {
-    static std::unique_ptr<ScreenWakeLock> lock = std::make_unique<RecordingWakeLock>();
-    return lock;
-}
-
-} // namespace
 
 ScreenWakeLock& ScreenWakeLock::Current() {
-    return *Installed();
+    return InstalledService<ScreenWakeLock, RecordingWakeLock>::Current();
 }
 
 std::unique_ptr<ScreenWakeLock> ScreenWakeLock::Install(std::unique_ptr<ScreenWakeLock> lock) {
-    if (!lock) {
-        lock = std::make_unique<RecordingWakeLock>();
-    }
-    std::swap(Installed(), lock);
-    return lock;
+    return InstalledService<ScreenWakeLock, RecordingWakeLock>::Install(std::move(lock));
 }
 
 } // namespace engine

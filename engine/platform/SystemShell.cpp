@@ -1,27 +1,18 @@
 #include "engine/platform/SystemShell.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/InstalledService.h"
+
+#include <utility>
 
 namespace engine {
-namespace {
-
-std::unique_ptr<SystemShell>& Installed() {
-    static std::unique_ptr<SystemShell> shell = std::make_unique<QuietShell>();
-    return shell;
-}
-
-} // namespace
 
 SystemShell& SystemShell::Current() {
-    return *Installed();
+    return InstalledService<SystemShell, QuietShell>::Current();
 }
 
 std::unique_ptr<SystemShell> SystemShell::Install(std::unique_ptr<SystemShell> shell) {
-    if (!shell) {
-        shell = std::make_unique<QuietShell>();
-    }
-    std::swap(Installed(), shell);
-    return shell;
+    return InstalledService<SystemShell, QuietShell>::Install(std::move(shell));
 }
 
 bool QuietShell::OpenUrl(const std::string& url) {

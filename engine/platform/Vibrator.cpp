@@ -1,25 +1,17 @@
 #include "engine/platform/Vibrator.h"
 
+#include "engine/platform/InstalledService.h"
+
+#include <utility>
+
 namespace engine {
-namespace {
-
-std::unique_ptr<Vibrator>& Installed() {
-    static std::unique_ptr<Vibrator> vibrator = std::make_unique<RecordingVibrator>();
-    return vibrator;
-}
-
-} // namespace
 
 Vibrator& Vibrator::Current() {
-    return *Installed();
+    return InstalledService<Vibrator, RecordingVibrator>::Current();
 }
 
 std::unique_ptr<Vibrator> Vibrator::Install(std::unique_ptr<Vibrator> vibrator) {
-    if (!vibrator) {
-        vibrator = std::make_unique<RecordingVibrator>();
-    }
-    std::swap(Installed(), vibrator);
-    return vibrator;
+    return InstalledService<Vibrator, RecordingVibrator>::Install(std::move(vibrator));
 }
 
 } // namespace engine
