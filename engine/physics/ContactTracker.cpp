@@ -32,8 +32,8 @@ Vec2 VelocityOf(const b2Fixture* fixture) {
 
 } // namespace
 
-PhysicsEvent ContactTracker::Parted(PhysicsEvent::Type type, const Pair& pair) {
-    PhysicsEvent event;
+void ContactTracker::Parted(PhysicsEvent::Type type, const Pair& pair, std::vector<PhysicsEvent>& events) {
+    PhysicsEvent& event = events.emplace_back();
     event.type = type;
     event.a = pair.a;
     event.b = pair.b;
@@ -43,16 +43,16 @@ PhysicsEvent ContactTracker::Parted(PhysicsEvent::Type type, const Pair& pair) {
     record.rigidbody = pair.b->attachedRigidbody();
     record.otherRigidbody = pair.a->attachedRigidbody();
     record.relativeVelocity = VelocityOf(record.rigidbody) - VelocityOf(record.otherRigidbody);
-    return event;
 }
 
-PhysicsEvent ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair) {
-    PhysicsEvent event;
+void ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair, std::vector<PhysicsEvent>& events) {
+    // Built in place: a crowd makes hundreds of these every step.
+    PhysicsEvent& event = events.emplace_back();
     event.type = type;
     event.a = pair.a;
     event.b = pair.b;
     if (pair.trigger) {
-        return event;
+        return;
     }
     Collision2D& record = event.seenByA;
     record.collider = pair.b;
@@ -65,7 +65,7 @@ PhysicsEvent ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair)
     record.relativeVelocity = pair.aIsFixtureA ? -aMinusB : aMinusB;
     // A crowd presses on every neighbour every step; only the meeting carries the points.
     if (type == PhysicsEvent::Type::CollisionStay) {
-        return event;
+        return;
     }
     b2WorldManifold manifold;
     pair.contact->GetWorldManifold(&manifold);
@@ -76,15 +76,14 @@ PhysicsEvent ContactTracker::Touching(PhysicsEvent::Type type, const Pair& pair)
     for (int i = 0; i < record.contactCount; ++i) {
         record.contacts[static_cast<size_t>(i)] = {ToVec2(manifold.points[i]), manifold.separations[i]};
     }
-    return event;
 }
 
 void ContactTracker::Emit(const Pair& pair, bool entering, std::vector<PhysicsEvent>& events) {
     using Type = PhysicsEvent::Type;
     if (entering) {
-        events.push_back(Touching(pair.trigger ? Type::TriggerEnter : Type::CollisionEnter, pair));
+        Touching(pair.trigger ? Type::TriggerEnter : Type::CollisionEnter, pair, events);
     } else {
-        events.push_back(Parted(pair.trigger ? Type::TriggerExit : Type::CollisionExit, pair));
+        Parted(pair.trigger ? Type::TriggerExit : Type::CollisionExit, pair, events);
     }
 }
 
@@ -106,7 +105,17 @@ void ContactTracker::Collect(b2World& world, std::vector<PhysicsEvent>& events) 
         pair.contact = contact;
         current_.push_back(pair);
     }
-    std::sort(current_.begin(), current_.end(), [](const Pair& l, const Pair& r) { return l.key < r.key; });
+    // Sorting small keys and moving each pair once is cheaper than sorting the pairs themselves.
+    order_.clear();
+    for (uint32_t i = 0; i < current_.size(); ++i) {
+        order_.push_back({current_[i].key, i});
+    }
+    std::sort(order_.begin(), order_.end(), [](const SortKey& l, const SortKey& r) { return l.key < r.key; });
+    sorted_.clear();
+    for (const SortKey& entry : order_) {
+        sorted_.push_back(current_[entry.index]);
+    }
+    std::swap(current_, sorted_);
 
     size_t p = 0;
     size_t c = 0;
@@ -120,7 +129,7 @@ void ContactTracker::Collect(b2World& world, std::vector<PhysicsEvent>& events) 
             Emit(current_[c++], true, events);
         } else {
             if (!current_[c].trigger) {
-                events.push_back(Touching(PhysicsEvent::Type::CollisionStay, current_[c]));
+                Touching(PhysicsEvent::Type::CollisionStay, current_[c], events);
             }
             ++p;
             ++c;

@@ -29,12 +29,19 @@ private:
         bool aIsFixtureA = true;
     };
 
-    static PhysicsEvent Touching(PhysicsEvent::Type type, const Pair& pair);
-    static PhysicsEvent Parted(PhysicsEvent::Type type, const Pair& pair);
+    static void Touching(PhysicsEvent::Type type, const Pair& pair, std::vector<PhysicsEvent>& events);
+    static void Parted(PhysicsEvent::Type type, const Pair& pair, std::vector<PhysicsEvent>& events);
     static void Emit(const Pair& pair, bool entering, std::vector<PhysicsEvent>& events);
+
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
+    };
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
+    std::vector<Pair> sorted_;
+    std::vector<SortKey> order_;
 };
 
 } // namespace engine

@@ -59,21 +59,15 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
         const Collider2D& self = sideB ? *event.b : *event.a;
         return via == nullptr || self.attachedRigidbody() == via;
     };
-    if (!object.activeInHierarchy()) {
-        return true;
-    }
     const bool trigger =
         event.type == PhysicsEvent::Type::TriggerEnter || event.type == PhysicsEvent::Type::TriggerExit;
     const uint32_t hook = trigger ? Component::kTrigger : Component::kCollision;
+    // Nothing has run since the caller found the event deliverable, so only a handler can end it.
+    if (!object.activeInHierarchy() || (object.componentHooks() & hook) == 0) {
+        return true;
+    }
     const auto& components = object.components();
-    // The check comes before every look at the list: a handler may have destroyed the object.
-    for (size_t i = 0;; ++i) {
-        if (!stillDeliverable()) {
-            return false;
-        }
-        if (i >= components.size()) {
-            return true;
-        }
+    for (size_t i = 0; i < components.size(); ++i) {
         Component* component = components[i].get();
         if ((component->hooks() & hook) == 0 || component->destroyRequested()) {
             continue;
@@ -96,7 +90,12 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
             component->OnTriggerExit(other);
             break;
         }
+        // The handler may have destroyed the object, so the list is not looked at again before this.
+        if (!stillDeliverable()) {
+            return false;
+        }
     }
+    return true;
 }
 
 void PhysicsEventDispatcher::ForgetCollider(const Collider2D& collider) {

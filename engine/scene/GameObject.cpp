@@ -55,12 +55,20 @@ void GameObject::RefreshActiveInHierarchy() {
     }
 }
 
+void GameObject::ComponentsChanged() {
+    found_ = {};
+    componentHooks_ = 0;
+    for (const auto& c : components_) {
+        componentHooks_ |= c->hooks_;
+    }
+}
+
 void GameObject::Attach(std::unique_ptr<Component> owned, uint32_t hooks) {
     Component& c = *owned;
     c.gameObject_ = this;
     c.hooks_ = hooks;
     components_.push_back(std::move(owned));
-    ForgetFoundComponents();
+    ComponentsChanged();
     scene_->Register(c);
     if (activeInHierarchy_) {
         c.awoken_ = true;

@@ -98,6 +98,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The hooks any of its components overrides, so that an event nobody here handles is skipped.
+    uint32_t componentHooks() const { return componentHooks_; }
 
 private:
     friend class Scene;
@@ -129,7 +131,7 @@ private:
         found_[1] = found_[0];
         found_[0] = {type, component, typed};
     }
-    void ForgetFoundComponents() { found_ = {}; }
+    void ComponentsChanged();
 
     void Attach(std::unique_ptr<Component> component, uint32_t hooks);
     void RefreshActiveInHierarchy();
@@ -139,6 +141,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::array<FoundComponent, 2> found_{};
+    uint32_t componentHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dying_ = false;

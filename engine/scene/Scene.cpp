@@ -280,7 +280,7 @@ void Scene::DestroyComponentsNow(const std::vector<Component*>& components) {
     for (Component* c : doomed) {
         GameObject& owner = *c->gameObject_;
         std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-        owner.ForgetFoundComponents();
+        owner.ComponentsChanged();
     }
 }
 

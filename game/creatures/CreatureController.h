@@ -31,6 +31,7 @@ namespace quorvale {
 
 class LevelAssets;
 class LevelManager;
+class MonsterCreature;
 
 // The base of everything on the level that is not a tile. A creature is one scene object with one
 // component of a class derived from this, made by CreatureSpecification from its record. Kinds
@@ -119,6 +120,8 @@ public:
     void Awake() override {}
     // A collider entered the attack-range trigger.
     virtual void OnAttackRangeCollision(engine::Collider2D&) {}
+    // The jam rule asks this of every creature a monster touches, every step; a cast would cost more.
+    virtual MonsterCreature* AsMonster() { return nullptr; }
     void FixedUpdate() override;
     void Update() override;
     virtual void UpdateSortingOrder();

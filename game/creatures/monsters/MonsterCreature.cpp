@@ -245,7 +245,7 @@ void MonsterCreature::OnCollisionStay(const engine::Collision2D& collision) {
 
 void MonsterCreature::ProcessCollisionForPathfinding(CreatureController& other) {
     ++collisions;
-    auto* monster = dynamic_cast<MonsterCreature*>(&other);
+    MonsterCreature* monster = other.AsMonster();
     if (monster == nullptr || reverseDirection || collisions < JAM_COLLISIONS || dontMove) {
         return;
     }

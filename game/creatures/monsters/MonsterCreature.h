@@ -76,6 +76,7 @@ public:
     void Awake() override;
     void FixedUpdate() override;
     engine::Vec2 GetMovementVelocity() override;
+    MonsterCreature* AsMonster() override { return this; }
     void HandleMovement() override;
     std::optional<std::vector<CreatureId>> GetLootItems() override;
     void OnDebugOverlay(engine::DebugOverlay& overlay) override;

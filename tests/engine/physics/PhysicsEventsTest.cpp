@@ -31,6 +31,27 @@ TEST(PhysicsEvents, StayIsReportedOncePerStepWhateverTheFrameLength) {
     }
 }
 
+TEST(PhysicsEvents, AListenerAddedOrRemovedDuringAContactHearsFromTheNextStep) {
+    PhysicsScene s;
+    GameObject& wall = s.scene().CreateGameObject("wall");
+    wall.transform().SetPosition(Vec2{1.5f, 0.0f});
+    wall.AddComponent<BoxCollider2D>().SetSize({1.0f, 4.0f});
+    s.Body("hero", {0.0f, 0.0f}).gameObject().AddComponent<Walker>(Vec2{0.05f, 0.0f});
+    s.Step(20);
+    ASSERT_EQ(Count(s.log, "hero:enter:wall"), 1);
+    EXPECT_EQ(Count(s.log, "wall:stay:hero"), 0) << "nothing on the wall listens yet";
+    s.log.clear();
+    PhysicsRecorder& listener = wall.AddComponent<PhysicsRecorder>(&s.log);
+    s.Step(2);
+    EXPECT_EQ(Count(s.log, "wall:stay:hero"), 2);
+    s.scene().Destroy(listener);
+    s.Step(1);
+    s.log.clear();
+    s.Step(2);
+    EXPECT_EQ(Count(s.log, "wall:stay:hero"), 0);
+    EXPECT_EQ(Count(s.log, "hero:stay:wall"), 2);
+}
+
 TEST(PhysicsEvents, CollisionRecordNamesBothSidesAndPointsTheNormalAtTheReceiver) {
     PhysicsScene s;
     BoxCollider2D& wall = s.Wall("wall", {1.5f, 0.0f}, {1.0f, 4.0f});
