@@ -3,6 +3,7 @@
 #include "game/core/Logger.h"
 #include "game/pathfinding/CellDistance.h"
 #include "game/pathfinding/FastPathSearch.h"
+#include "game/pathfinding/PathAnswerCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,11 +28,23 @@ struct EngineState {
     // their replays, the requesting thread answers the queue itself.
     bool answersInline = false;
     bool answering = false;
+    // The requesting thread's answers; the worker keeps its own.
+    PathAnswerCache inlineAnswers;
     std::thread worker;
 
     ~EngineState() { StopWorker(); }
 
+    static Vec2List Answer(const PathfindingTask& task, PathAnswerCache& answers) {
+        if (const Vec2List* known = answers.Find(task.grid, task.start, task.finish)) {
+            return *known;
+        }
+        Vec2List path = PathfindingEngine::FindPath(*task.grid, task.start, task.finish);
+        answers.Remember(task.grid, task.start, task.finish, path);
+        return path;
+    }
+
     void WorkerLoop() {
+        PathAnswerCache answers;
         for (;;) {
             PathfindingTask task;
             {
@@ -43,7 +56,7 @@ struct EngineState {
                 task = std::move(tasks.front());
                 tasks.pop_front();
             }
-            task.onResult(PathfindingEngine::FindPath(*task.grid, task.start, task.finish));
+            task.onResult(Answer(task, answers));
         }
     }
 
@@ -63,7 +76,7 @@ struct EngineState {
                 task = std::move(tasks.front());
                 tasks.pop_front();
             }
-            task.onResult(PathfindingEngine::FindPath(*task.grid, task.start, task.finish));
+            task.onResult(Answer(task, inlineAnswers));
         }
         answering = false;
     }
@@ -82,6 +95,7 @@ struct EngineState {
         }
         std::lock_guard lock(mutex);
         tasks.clear();
+        inlineAnswers.Clear();
     }
 };
 

@@ -72,6 +72,48 @@ TEST_F(PathfindingEngineTest, InlineAnswersComeOnTheCallersThreadBeforeTheReques
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
 }
 
+// Answers are remembered per grid and goal; whatever is asked in whatever order, each must be the
+// search's own.
+TEST_F(PathfindingEngineTest, RepeatedQuestionsGetTheSearchsOwnAnswers) {
+    const auto walled = std::make_shared<const Grid>(
+        testing::MakeGrid(10, 10, {{5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 6}, {5, 7}, {5, 8}}));
+    struct Question {
+        std::shared_ptr<const Grid> grid;
+        Vec2 start;
+        Vec2 finish;
+    };
+    const std::vector<Question> questions = {
+        {grid_, {3, 3}, {7, 3}},  {grid_, {3, 3}, {7, 3}},  {walled, {3, 3}, {7, 3}},
+        {walled, {3, 3}, {7, 3}}, {walled, {3, 4}, {7, 3}}, {walled, {3, 3}, {7, 4}},
+        {grid_, {3, 3}, {7, 3}},  {grid_, {0, 3}, {7, 3}},  {grid_, {0, 3}, {7, 3}},
+        {grid_, {3, 3}, {7, 4}},  {grid_, {3, 3}, {7, 3}}};
+    PathfindingEngine::SetAnswersInline(true);
+    PathfindingEngine::Start();
+    for (size_t i = 0; i < questions.size(); ++i) {
+        const Question& q = questions[i];
+        Vec2List answer;
+        EXPECT_TRUE(PathfindingEngine::EnqueueTask(q.grid, q.start, q.finish,
+                                                   [&](Vec2List path) { answer = std::move(path); }));
+        EXPECT_EQ(answer, PathfindingEngine::FindPath(*q.grid, q.start, q.finish)) << "question " << i;
+    }
+    PathfindingEngine::Stop();
+    PathfindingEngine::SetAnswersInline(false);
+    EXPECT_NE(PathfindingEngine::FindPath(*walled, {3, 3}, {7, 3}),
+              PathfindingEngine::FindPath(*grid_, {3, 3}, {7, 3}))
+        << "the wall must change the answer, or the questions above prove nothing";
+}
+
+TEST_F(PathfindingEngineTest, AStoppedEngineKeepsNoGrid) {
+    PathfindingEngine::SetAnswersInline(true);
+    PathfindingEngine::Start();
+    auto grid = std::make_shared<const Grid>(testing::MakeGrid(10, 10));
+    const std::weak_ptr<const Grid> watched = grid;
+    EXPECT_TRUE(PathfindingEngine::EnqueueTask(std::move(grid), {3, 3}, {6, 3}, [](Vec2List) {}));
+    PathfindingEngine::Stop();
+    PathfindingEngine::SetAnswersInline(false);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(PathfindingEngineTest, FullQueueRefusesTheRequestAndAnswersTheQueuedOnes) {
     std::atomic<int> answers = 0;
     std::atomic<bool> lastAnswered = false;
