@@ -155,7 +155,14 @@ std::filesystem::path Device::dataDirectory() {
 std::filesystem::path Device::persistentDirectory() {
     const LaunchOptions& options = LaunchOptions::Current();
     if (options.dataDirectory) {
-        return Created(*options.dataDirectory);
+        // Made once per folder named: the store asks for it every frame, and whoever writes into
+        // it makes the folder again should it have gone since.
+        thread_local std::string made;
+        if (made != *options.dataDirectory) {
+            Created(*options.dataDirectory);
+            made = *options.dataDirectory;
+        }
+        return *options.dataDirectory;
     }
     if (options.development) {
         static const std::filesystem::path developer = Created(SystemPreferencesDirectory(

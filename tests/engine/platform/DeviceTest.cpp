@@ -4,6 +4,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PreferencesStore.h"
 #include "engine/platform/ShareSheet.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,10 @@ TEST_F(DeviceTest, TheLaunchOptionsChooseLanguageAndPersistentDirectory) {
     LaunchOptions::Current().dataDirectory = (directory.path() / "saves").string();
     EXPECT_EQ(Device::persistentDirectory(), directory.path() / "saves");
     EXPECT_TRUE(std::filesystem::is_directory(directory.path() / "saves"));
+    // The folder is made once; should it go, the store makes it again when it writes.
+    std::filesystem::remove_all(directory.path() / "saves");
+    EXPECT_TRUE(PreferencesStore::Default().SetInt("coins", 5));
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory.path() / "saves" / PreferencesStore::kFileName));
 
     EXPECT_EQ(Device::platform(), DevicePlatform::Other);
     EXPECT_EQ(Device::appVersion(), QUORVALE_VERSION);
