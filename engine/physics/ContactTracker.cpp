@@ -105,17 +105,7 @@ void ContactTracker::Collect(b2World& world, std::vector<PhysicsEvent>& events) 
         pair.contact = contact;
         current_.push_back(pair);
     }
-    // Sorting small keys and moving each pair once is cheaper than sorting the pairs themselves.
-    order_.clear();
-    for (uint32_t i = 0; i < current_.size(); ++i) {
-        order_.push_back({current_[i].key, i});
-    }
-    std::sort(order_.begin(), order_.end(), [](const SortKey& l, const SortKey& r) { return l.key < r.key; });
-    sorted_.clear();
-    for (const SortKey& entry : order_) {
-        sorted_.push_back(current_[entry.index]);
-    }
-    std::swap(current_, sorted_);
+    SortCurrentByKey();
 
     size_t p = 0;
     size_t c = 0;
@@ -139,6 +129,65 @@ void ContactTracker::Collect(b2World& world, std::vector<PhysicsEvent>& events) 
         pair.contact = nullptr;
     }
     std::swap(previous_, current_);
+}
+
+size_t ContactTracker::Slot(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+void ContactTracker::IndexPrevious() {
+    size_t capacity = 16;
+    while (capacity < previous_.size() * 2) {
+        capacity *= 2;
+    }
+    slots_.assign(capacity, KeySlot{});
+    for (uint32_t i = 0; i < previous_.size(); ++i) {
+        size_t s = Slot(previous_[i].key);
+        while (slots_[s].position != kNone) {
+            s = (s + 1) & (slots_.size() - 1);
+        }
+        slots_[s] = {previous_[i].key, i};
+    }
+}
+
+uint32_t ContactTracker::PreviousPosition(uint64_t key) const {
+    for (size_t s = Slot(key);; s = (s + 1) & (slots_.size() - 1)) {
+        if (slots_[s].position == kNone || slots_[s].key == key) {
+            return slots_[s].position;
+        }
+    }
+}
+
+void ContactTracker::SortCurrentByKey() {
+    IndexPrevious();
+    placed_.assign(previous_.size(), kNone);
+    arrivals_.clear();
+    for (uint32_t i = 0; i < current_.size(); ++i) {
+        const uint32_t position = PreviousPosition(current_[i].key);
+        if (position != kNone && placed_[position] == kNone) {
+            placed_[position] = i;
+        } else {
+            arrivals_.push_back(i);
+        }
+    }
+    auto keyOf = [&](uint32_t index) { return current_[index].key; };
+    std::sort(arrivals_.begin(), arrivals_.end(),
+              [&](uint32_t l, uint32_t r) { return keyOf(l) < keyOf(r); });
+    sorted_.clear();
+    size_t next = 0;
+    for (const uint32_t index : placed_) {
+        if (index == kNone) {
+            continue;
+        }
+        while (next < arrivals_.size() && keyOf(arrivals_[next]) < keyOf(index)) {
+            sorted_.push_back(current_[arrivals_[next++]]);
+        }
+        sorted_.push_back(current_[index]);
+    }
+    for (; next < arrivals_.size(); ++next) {
+        sorted_.push_back(current_[arrivals_[next]]);
+    }
+    std::swap(current_, sorted_);
 }
 
 void ContactTracker::Forget(const Collider2D& collider) {

@@ -33,15 +33,29 @@ private:
     static void Parted(PhysicsEvent::Type type, const Pair& pair, std::vector<PhysicsEvent>& events);
     static void Emit(const Pair& pair, bool entering, std::vector<PhysicsEvent>& events);
 
-    struct SortKey {
-        uint64_t key;
-        uint32_t index;
+    static constexpr uint32_t kNone = UINT32_MAX;
+    struct KeySlot {
+        uint64_t key = 0;
+        uint32_t position = kNone;
     };
+
+    // Puts this step's pairs in key order. Most pairs touched last step too: they take last
+    // step's places, found by key, and only the others are sorted. Sorting a crowd's pairs afresh
+    // every step cost more than all the rest of the collection.
+    void SortCurrentByKey();
+    void IndexPrevious();
+    uint32_t PreviousPosition(uint64_t key) const;
+    size_t Slot(uint64_t key) const;
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> sorted_;
-    std::vector<SortKey> order_;
+    // Last step's pairs by key, open addressing.
+    std::vector<KeySlot> slots_;
+    // Per place of last step's pairs, the pair of this step that took it.
+    std::vector<uint32_t> placed_;
+    // This step's pairs that took no place of last step's.
+    std::vector<uint32_t> arrivals_;
 };
 
 } // namespace engine

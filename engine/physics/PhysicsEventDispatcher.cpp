@@ -66,9 +66,10 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
     if (!object.activeInHierarchy() || (object.componentHooks() & hook) == 0) {
         return true;
     }
-    const auto& components = object.components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
+    // By index: a handler may add or remove components, and the list with them.
+    const std::vector<Component*>& handlers = object.physicsHandlers();
+    for (size_t i = 0; i < handlers.size(); ++i) {
+        Component* component = handlers[i];
         if ((component->hooks() & hook) == 0 || component->destroyRequested()) {
             continue;
         }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace engine {
 namespace {
@@ -50,6 +53,63 @@ TEST(PhysicsEvents, AListenerAddedOrRemovedDuringAContactHearsFromTheNextStep) {
     s.Step(2);
     EXPECT_EQ(Count(s.log, "wall:stay:hero"), 0);
     EXPECT_EQ(Count(s.log, "hero:stay:wall"), 2);
+}
+
+// A crowd that crosses itself: pairs meet, press and part every few steps.
+TEST(PhysicsEvents, ACrowdsEventsComeInPairOrderAndEachPairMeetsBeforeItStaysOrParts) {
+    struct Heard {
+        int step;
+        char what;
+        uint64_t pair;
+    };
+    struct Listener : Component {
+        std::vector<Heard>* heard;
+        const int* step;
+        Listener(std::vector<Heard>* h, const int* s) : heard(h), step(s) {}
+        void Note(char what, const Collision2D& c) {
+            const uint64_t own = c.otherCollider->id();
+            const uint64_t other = c.collider->id();
+            // Only the lower side, so that each event counts once.
+            if (own < other) {
+                heard->push_back({*step, what, (own << 32) | other});
+            }
+        }
+        void OnCollisionEnter(const Collision2D& c) override { Note('e', c); }
+        void OnCollisionStay(const Collision2D& c) override { Note('s', c); }
+        void OnCollisionExit(const Collision2D& c) override { Note('x', c); }
+    };
+    PhysicsScene s;
+    std::vector<Heard> heard;
+    int step = 0;
+    constexpr int kBodies = 16;
+    for (int i = 0; i < kBodies; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kBodies;
+        const Vec2 from{4.0f * std::cos(angle), 4.0f * std::sin(angle)};
+        GameObject& body = s.Body("b" + std::to_string(i), from).gameObject();
+        body.AddComponent<Walker>(Vec2{-from.x, -from.y + 0.3f * static_cast<float>(i % 3)} * 0.012f);
+        body.AddComponent<Listener>(&heard, &step);
+    }
+    for (step = 0; step < 400; ++step) {
+        s.Step(1);
+    }
+    std::map<uint64_t, char> last;
+    size_t parted = 0;
+    for (size_t i = 0; i < heard.size(); ++i) {
+        const Heard& h = heard[i];
+        if (i > 0 && heard[i - 1].step == h.step) {
+            ASSERT_LT(heard[i - 1].pair, h.pair) << "step " << h.step;
+        }
+        const char before = last.contains(h.pair) ? last[h.pair] : 'x';
+        if (h.what == 'e') {
+            ASSERT_EQ(before, 'x') << "step " << h.step << ": met again without parting";
+        } else {
+            ASSERT_NE(before, 'x') << "step " << h.step << ": " << h.what << " before meeting";
+        }
+        parted += h.what == 'x' ? 1 : 0;
+        last[h.pair] = h.what;
+    }
+    EXPECT_GT(parted, 10u) << "the crowd must part pairs, or the order of exits is not seen";
+    EXPECT_GT(heard.size(), 1000u);
 }
 
 TEST(PhysicsEvents, CollisionRecordNamesBothSidesAndPointsTheNormalAtTheReceiver) {
