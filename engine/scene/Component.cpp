@@ -19,6 +19,9 @@ bool Component::isActiveAndEnabled() const {
 
 void Component::RefreshRuns() {
     runs_ = started_ && enabled_ && !dying_ && gameObject_->activeInHierarchy();
+    if (!started_) {
+        gameObject_->scene().startsDue_ = true;
+    }
 }
 
 void Component::SetEnabled(bool enabled) {

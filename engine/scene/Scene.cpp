@@ -83,10 +83,15 @@ void Scene::Register(Component& c) {
     }
     if (!c.started_) {
         pendingStart_.push_back(&c);
+        startsDue_ = true;
     }
 }
 
 void Scene::RunStarts() {
+    if (!startsDue_) {
+        return;
+    }
+    startsDue_ = false;
     // By index: a Start may add components, which start in the same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];

@@ -113,6 +113,9 @@ private:
     };
     std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> pendingStart_;
+    // Set when a component is added, enabled or activated: only then can a waiting one start. A
+    // crowd's disabled colliders would otherwise be looked at every frame.
+    bool startsDue_ = false;
     std::vector<Component*> updates_;
     std::vector<Component*> fixedUpdates_;
     std::vector<Component*> lateUpdates_;
