@@ -124,6 +124,13 @@ EMSCRIPTEN_KEEPALIVE int quorvale_development_read_int(const char* key) {
     return Installed() ? CheckStore().GetInt(key, -1) : -1;
 }
 
+// With drawing off a frame's work is the game's alone, as in the native benchmarks, which draw nothing.
+EMSCRIPTEN_KEEPALIVE void quorvale_development_set_drawing(bool drawing) {
+    if (Installed()) {
+        gApp->SetDrawsEveryFrame(drawing);
+    }
+}
+
 // Adds zombies at the level's monster spawners in turn; the number added.
 EMSCRIPTEN_KEEPALIVE int quorvale_development_add_monsters(int count) {
     LevelManager* level = Installed() ? LevelManager::Get() : nullptr;
@@ -161,6 +168,7 @@ EM_JS(void, quorvale_install_development_hook, (), {
         readInt: function (key) { return ccall('quorvale_development_read_int', 'number', ['string'], [key]); },
         addMonsters: function (count) { return Module._quorvale_development_add_monsters(count); },
         frames: function () { return Module._quorvale_development_frames(); },
+        setDrawing: function (drawing) { Module._quorvale_development_set_drawing(drawing ? 1 : 0); },
         centre: function (name) {
             return JSON.parse(ccall('quorvale_development_centre', 'string', ['string'], [name]));
         },
