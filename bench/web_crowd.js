@@ -3,11 +3,15 @@
 // a second in, and the main thread's work in each of the next FRAMES animation frames in which the
 // game ran a frame (few enough that the hero, who stands still, is alive to the end). The twin
 // draws nothing, so each frame is drawn or not by the toss of a coin (the development presets'
-// page hook turns drawing off), and each kind has its median and mean. A frame runs none, one or
-// two physics steps, as the browser's frames come, in a pattern that strict alternation would
-// put on one side; the drawing's cost is the difference of the means.
+// page hook turns drawing off). A frame runs as many physics steps as fit in its length: the
+// twin's frames of 1/60 s run one (five in six) or none, the browser's, coming every 17 to 30 ms
+// on a loaded machine, one or two. So the figures are those of the frames that ran exactly one,
+// as the twin's median frame does: the medians and means of the drawn and undrawn ones, and the
+// drawing's cost as the difference of the means. A coin, not strict alternation, since the steps
+// come in a pattern that alternation could put on one side.
 // With THROTTLE above 1, Chromium runs the page's CPU that many times slower, as mobile audits do.
-// Usage: node bench/web_crowd.js SITE_DIR MONSTERS FRAMES THROTTLE
+// The frames of LOADS page loads are taken together.
+// Usage: node bench/web_crowd.js SITE_DIR MONSTERS FRAMES THROTTLE LOADS
 'use strict';
 const path = require('path');
 const webTests = path.join(__dirname, '../tests/web');
@@ -20,9 +24,10 @@ const site = path.resolve(process.argv[2] || 'build/web/site');
 const monsters = Number(process.argv[3] || 250);
 const frames = Number(process.argv[4] || 180);
 const throttle = Number(process.argv[5] || 1);
+const loads = Number(process.argv[6] || 1);
 
 // Times every animation frame in which the game ran a frame, once `window.crowdFrames` is set,
-// into its `drawn` or `undrawn` list, and tosses for the next one.
+// into its `drawn` or `undrawn` list with the physics steps it ran, and tosses for the next one.
 function timeAlternateFrames() {
     const request = window.requestAnimationFrame.bind(window);
     window.crowdFrames = null;
@@ -31,18 +36,21 @@ function timeAlternateFrames() {
             const hook = window.Module && Module.quorvaleDevelopment;
             const timed = window.crowdFrames;
             const before = hook ? hook.frames() : 0;
+            const stepsBefore = hook ? hook.physicsSteps() : 0;
             const start = performance.now();
             callback(time);
             const end = performance.now();
             if (timed && hook.frames() > before) {
-                (timed.drawing ? timed.drawn : timed.undrawn).push(end - start);
+                const frame = { work: end - start, steps: hook.physicsSteps() - stepsBefore };
+                (timed.drawing ? timed.drawn : timed.undrawn).push(frame);
                 timed.drawing = Math.random() < 0.5;
                 hook.setDrawing(timed.drawing);
             }
         });
 }
 
-async function measure(browser, plain) {
+// One page load's frames, drawn and not drawn, and the monsters at the end.
+async function load(browser, plain) {
     const { server, url } = await startServer(site, plain);
     const page = await browser.newPage();
     try {
@@ -68,15 +76,33 @@ async function measure(browser, plain) {
         );
         const timed = await page.evaluate(() => window.crowdFrames);
         const state = await page.evaluate(() => Module.quorvaleDevelopment.state());
-        const figures = (work) => `median ${median(work).toFixed(2)} ms, mean ${mean(work).toFixed(3)} ms`;
-        return `${plain ? 'without threads' : 'with threads'}, CPU x${throttle}: ${added} zombies, ` +
-            `${state.monsters} monsters at the end; frame work over ${timed.drawn.length} drawn frames ` +
-            `${figures(timed.drawn)}, over ${timed.undrawn.length} frames not drawn ${figures(timed.undrawn)}; ` +
-            `drawing ${(mean(timed.drawn) - mean(timed.undrawn)).toFixed(3)} ms`;
+        return { added, monsters: state.monsters, drawn: timed.drawn, undrawn: timed.undrawn };
     } finally {
         await page.close();
         server.kill();
     }
+}
+
+async function measure(browser, plain) {
+    const drawn = [];
+    const undrawn = [];
+    const ends = [];
+    let added = 0;
+    for (let i = 0; i < loads; ++i) {
+        const one = await load(browser, plain);
+        added = one.added;
+        drawn.push(...one.drawn);
+        undrawn.push(...one.undrawn);
+        ends.push(one.monsters);
+    }
+    const oneStep = (frames) => frames.filter((frame) => frame.steps === 1).map((frame) => frame.work);
+    const figures = (work) => `${work.length} frames, median ${median(work).toFixed(2)} ms, mean ${mean(work).toFixed(3)} ms`;
+    const steps = mean([...drawn, ...undrawn].map((frame) => frame.steps));
+    return `${plain ? 'without threads' : 'with threads'}, CPU x${throttle}, ${loads} loads: ${added} zombies, ` +
+        `${ends.join(', ')} monsters at the end, ${steps.toFixed(2)} physics steps a frame; frames of one step: ` +
+        `drawn ${figures(oneStep(drawn))}, not drawn ${figures(oneStep(undrawn))}; ` +
+        `drawing ${(mean(oneStep(drawn)) - mean(oneStep(undrawn))).toFixed(3)} ms; all frames: drawn median ` +
+        `${median(drawn.map((frame) => frame.work)).toFixed(2)} ms, not drawn ${median(undrawn.map((frame) => frame.work)).toFixed(2)} ms`;
 }
 
 async function main() {
