@@ -18,6 +18,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -114,6 +115,11 @@ EMSCRIPTEN_KEEPALIVE double quorvale_development_frames() {
     return Installed() ? static_cast<double>(engine::Time::frameCount()) : -1.0;
 }
 
+// The physics steps the game has run: a frame runs as many as fit in its length, none to a few.
+EMSCRIPTEN_KEEPALIVE double quorvale_development_physics_steps() {
+    return Installed() ? std::round(engine::Time::fixedTime() / engine::Time::fixedDeltaTime()) : -1.0;
+}
+
 // True once the value is written; the store reports a write done only after its file is replaced.
 EMSCRIPTEN_KEEPALIVE bool quorvale_development_store_int(const char* key, int value) {
     return Installed() && CheckStore().SetInt(key, value);
@@ -122,6 +128,13 @@ EMSCRIPTEN_KEEPALIVE bool quorvale_development_store_int(const char* key, int va
 // The value read back from the file at the first use after a start; missing reads as -1.
 EMSCRIPTEN_KEEPALIVE int quorvale_development_read_int(const char* key) {
     return Installed() ? CheckStore().GetInt(key, -1) : -1;
+}
+
+// With drawing off a frame's work is the game's alone, as in the native benchmarks, which draw nothing.
+EMSCRIPTEN_KEEPALIVE void quorvale_development_set_drawing(bool drawing) {
+    if (Installed()) {
+        gApp->SetDrawsEveryFrame(drawing);
+    }
 }
 
 // Adds zombies at the level's monster spawners in turn; the number added.
@@ -161,6 +174,8 @@ EM_JS(void, quorvale_install_development_hook, (), {
         readInt: function (key) { return ccall('quorvale_development_read_int', 'number', ['string'], [key]); },
         addMonsters: function (count) { return Module._quorvale_development_add_monsters(count); },
         frames: function () { return Module._quorvale_development_frames(); },
+        physicsSteps: function () { return Module._quorvale_development_physics_steps(); },
+        setDrawing: function (drawing) { Module._quorvale_development_set_drawing(drawing ? 1 : 0); },
         centre: function (name) {
             return JSON.parse(ccall('quorvale_development_centre', 'string', ['string'], [name]));
         },

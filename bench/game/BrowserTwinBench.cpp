@@ -1,12 +1,16 @@
 // The native twin of bench/web_crowd.js: the shipped level with the development preset the browser
 // check uses and seed 1, the real hero standing still and the waves running, N zombies added at the
 // monster spawners half a second in, then the next 180 frames of 1/60 s, while the hero is still
-// alive. Path answers are found inline, as in the web build without threads. Nothing is drawn, so
-// the browser's frame also holds its drawing calls where this one holds none.
+// alive. Path answers are found inline, as in the web build without threads. The screen is the
+// phone's. Nothing is drawn, as in the browser's frames that bench/web_crowd.js leaves undrawn; with
+// a second argument of 1 each frame builds its draw list, the engine's part of drawing, without
+// a drawing call.
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderWorld.h"
 #include "game/core/Features.h"
 #include "game/creatures/CreatureController.h"
 #include "game/level/CreaturesManager.h"
@@ -33,6 +37,19 @@ using quorvale::CreatureId;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kFramesBeforeAdding = 30;
 constexpr size_t kMeasuredFrames = 180;
+
+// The browser check's phone: 780 x 360 CSS pixels at a pixel ratio of 3.
+constexpr engine::Vec2 kPhoneScreen{2340.0f, 1080.0f};
+
+class DrawListOnly final : public engine::RenderBackend {
+public:
+    void Render(engine::Scene& scene, engine::Vec2 screenSize) override {
+        engine::RenderWorld::Build(scene, screenSize, list_);
+    }
+
+private:
+    engine::DrawList list_;
+};
 
 void AddZombiesAtSpawners(quorvale::LevelManager& level, int count) {
     std::vector<quorvale::Vec2> spawners;
@@ -62,8 +79,13 @@ void RunTwin(benchmark::State& state, std::vector<double>& frames) {
     quorvale::RegisterCreatureClasses();
     quorvale::RegisterSurvivalMode();
 
-    engine::Application app(std::make_unique<engine::NullPlatform>(),
-                            std::make_unique<engine::NullRenderer>());
+    std::unique_ptr<engine::RenderBackend> renderer;
+    if (state.range(1) == 1) {
+        renderer = std::make_unique<DrawListOnly>();
+    } else {
+        renderer = std::make_unique<engine::NullRenderer>();
+    }
+    engine::Application app(std::make_unique<engine::NullPlatform>(kPhoneScreen), std::move(renderer));
     app.scenes().Register("Level", quorvale::BuildLevelScene);
     app.scenes().LoadImmediate("Level");
     app.Step(kFramesBeforeAdding, kFrameSeconds);
@@ -103,9 +125,11 @@ void BM_BrowserTwinFrame(benchmark::State& state) {
 
 // No zombies: the level's own frame, which the browser's frame holds with its drawing.
 BENCHMARK(BM_BrowserTwinFrame)
-    ->Arg(0)
-    ->Arg(250)
-    ->Arg(300)
+    ->Args({0, 0})
+    ->Args({250, 0})
+    ->Args({300, 0})
+    ->Args({0, 1})
+    ->Args({300, 1})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);

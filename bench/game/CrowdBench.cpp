@@ -5,7 +5,7 @@
 // answers found inline, which is deterministic and has no sleep between frames to cool the caches,
 // as the bare world has none. The paced crowd also reports the path answers per second and the
 // longest a monster waited for its answer.
-#include "bench/support/StillHero.h"
+#include "bench/support/CrowdScene.h"
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,23 +39,13 @@ using Clock = std::chrono::steady_clock;
 using quorvale::CreatureId;
 using quorvale::Vec2;
 
-constexpr float kFrameSeconds = 0.02f;
-constexpr int kWarmUpFrames = 100;
-constexpr int kMeasuredFrames = 300;
+constexpr float kFrameSeconds = quorvale::bench::kCrowdFrameSeconds;
+constexpr int kWarmUpFrames = quorvale::bench::kCrowdWarmUpFrames;
+constexpr int kMeasuredFrames = quorvale::bench::kCrowdMeasuredFrames;
 constexpr float kArena = 28.0f;
 constexpr Vec2 kHeroAt{13.0f, 13.0f};
 constexpr Vec2 kBodySize{0.77f, 0.65f};
 constexpr float kSpeed = quorvale::MonsterCreature::INITAL_MOVEMENT_SPEED;
-
-// The release preset without waves, so that the crowd is exactly the monsters placed.
-const quorvale::Features& CrowdPreset() {
-    static const quorvale::Features preset = [] {
-        quorvale::Features features = quorvale::Features::RELEASE;
-        features.survivalModeEnabled = false;
-        return features;
-    }();
-    return preset;
-}
 
 struct PathWaits {
     std::vector<bool> waiting;
@@ -92,35 +82,10 @@ int TouchingContacts(b2World& world) {
 
 void RunCrowd(benchmark::State& state, bool paced) {
     const int count = static_cast<int>(state.range(0));
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "quorvale_crowd_bench";
-    std::filesystem::create_directories(data);
-    quorvale::Features::SetActive(CrowdPreset());
-    engine::LaunchOptions::Current().dataDirectory = data.string();
-    quorvale::UserData::Get().Load();
-    quorvale::RegisterCreatureClasses();
-    quorvale::CreatureSpecification::SetCreatureClass(
-        CreatureId::PLAYER, &quorvale::CreatureSpecification::Attach<quorvale::bench::StillHero>);
-
+    quorvale::bench::PrepareCrowd(std::filesystem::temp_directory_path() / "quorvale_crowd_bench");
     engine::Application app(std::make_unique<engine::NullPlatform>(),
                             std::make_unique<engine::NullRenderer>());
-    app.scenes().Register("Level", quorvale::BuildLevelScene);
-    app.scenes().LoadImmediate("Level");
-    quorvale::LevelManager& level = *quorvale::LevelManager::Get();
-    std::vector<Vec2> spawners;
-    for (const auto& listed : level.creaturesManager->creatures) {
-        if (const quorvale::CreatureController* creature = listed.get();
-            creature->serializable.id == CreatureId::MONSTER_SPAWNER) {
-            spawners.push_back(creature->GetIntRoundedPosition());
-        }
-    }
-    std::vector<quorvale::MonsterCreature*> monsters;
-    for (int i = 0; i < count; ++i) {
-        quorvale::SerializableCreature record;
-        record.id = CreatureId::ZOMBIE_MONSTER;
-        record.x = spawners[static_cast<size_t>(i) % spawners.size()].x;
-        record.y = spawners[static_cast<size_t>(i) % spawners.size()].y;
-        monsters.push_back(dynamic_cast<quorvale::MonsterCreature*>(level.AddCreature(record, true)));
-    }
+    std::vector<quorvale::MonsterCreature*> monsters = quorvale::bench::LoadCrowd(app, count);
 
     PathWaits waits;
     Clock::time_point slot = Clock::now();

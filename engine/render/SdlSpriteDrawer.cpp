@@ -22,7 +22,8 @@ SDL_Color ToSdl(Color c) {
 
 } // namespace
 
-SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer, Mode mode) : renderer_(renderer), mode_(mode) {}
+SdlSpriteDrawer::SdlSpriteDrawer(SDL_Renderer* renderer, Mode mode)
+    : renderer_(renderer), mode_(mode), pages_(renderer) {}
 
 SdlSpriteDrawer::~SdlSpriteDrawer() {
     for (auto& [id, upload] : uploads_) {
@@ -65,6 +66,7 @@ SDL_Texture* SdlSpriteDrawer::Remember(const Texture& source, SDL_Texture* uploa
 }
 
 void SdlSpriteDrawer::Draw(const DrawList& list) {
+    batchesDrawn_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     int outputWidth = 0;
@@ -130,20 +132,18 @@ void SdlSpriteDrawer::DrawCopy(const DrawQuad& quad) {
 }
 
 void SdlSpriteDrawer::AppendGeometry(const DrawQuad& quad) {
-    SDL_Texture* texture = Upload(*quad.texture);
-    if (texture == nullptr) {
+    const SdlTexturePages::Place place = pages_.Find(*quad.texture);
+    if (place.page == nullptr) {
         return;
     }
-    if (texture != batchTexture_) {
+    if (place.page != batchTexture_) {
         FlushGeometry();
-        batchTexture_ = texture;
+        batchTexture_ = place.page;
     }
-    float tw = static_cast<float>(quad.texture->width());
-    float th = static_cast<float>(quad.texture->height());
-    float u0 = static_cast<float>(quad.source.x) / tw;
-    float v0 = static_cast<float>(quad.source.y) / th;
-    float u1 = static_cast<float>(quad.source.x + quad.source.width) / tw;
-    float v1 = static_cast<float>(quad.source.y + quad.source.height) / th;
+    float u0 = static_cast<float>(place.x + quad.source.x) / place.pageWidth;
+    float v0 = static_cast<float>(place.y + quad.source.y) / place.pageHeight;
+    float u1 = static_cast<float>(place.x + quad.source.x + quad.source.width) / place.pageWidth;
+    float v1 = static_cast<float>(place.y + quad.source.y + quad.source.height) / place.pageHeight;
     if (quad.flipX) {
         std::swap(u0, u1);
     }
@@ -173,6 +173,7 @@ void SdlSpriteDrawer::FlushGeometry() {
     if (!vertices_.empty()) {
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+        ++batchesDrawn_;
     }
     vertices_.clear();
     indices_.clear();
@@ -181,6 +182,7 @@ void SdlSpriteDrawer::FlushGeometry() {
 
 void SdlSpriteDrawer::ForgetDeadTextures() {
     framesSincePurge_ = 0;
+    pages_.ForgetDeadTextures();
     lastId_ = 0;
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.source.expired()) {

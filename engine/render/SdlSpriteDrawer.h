@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SdlTexturePages.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,7 @@ public:
     enum class Mode {
         // One SDL_RenderCopy per quad: the fastest path of SDL's software renderer.
         Copies,
-        // Runs of quads that share a texture go out as one SDL_RenderGeometry call.
+        // Runs of quads whose textures share a page go out as one SDL_RenderGeometry call.
         Batched,
     };
 
@@ -34,6 +35,8 @@ public:
     void Draw(const DrawList& list);
     // The uploaded copy of a texture, made on first use and remade when its pixels changed.
     SDL_Texture* Upload(const Texture& texture);
+    // The geometry calls of the last Draw.
+    int batchesDrawn() const { return batchesDrawn_; }
 
 private:
     struct Uploaded {
@@ -49,10 +52,14 @@ private:
 
     SDL_Renderer* renderer_;
     Mode mode_;
+    // The copies' textures, one uploaded texture each.
     std::unordered_map<uint64_t, Uploaded> uploads_;
+    // The batches' textures.
+    SdlTexturePages pages_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
+    int batchesDrawn_ = 0;
     int framesSincePurge_ = 0;
     // Consecutive quads mostly share a texture: the last look-up answers them without the map.
     uint64_t lastId_ = 0;
