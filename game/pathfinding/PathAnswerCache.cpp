@@ -1,12 +1,15 @@
 #include "game/pathfinding/PathAnswerCache.h"
 
-#include <bit>
+#include <cstring>
 
 namespace quorvale {
 
 // The exact coordinates, not their cell: an answer that falls back on the start repeats it.
 uint64_t PathAnswerCache::Bits(Vec2 point) {
-    return (static_cast<uint64_t>(std::bit_cast<uint32_t>(point.x)) << 32) | std::bit_cast<uint32_t>(point.y);
+    static_assert(sizeof(Vec2) == sizeof(uint64_t));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &point, sizeof(bits));
+    return bits;
 }
 
 bool PathAnswerCache::Holds(const std::shared_ptr<const Grid>& grid, Vec2 finish) const {
