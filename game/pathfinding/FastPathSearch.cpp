@@ -20,8 +20,10 @@ bool Inside(const Grid& grid, Vec2 point) {
 }
 
 // The neighbours in the reference's order (left, right, below, above), each storing the direction
-// back to the cell it was entered from.
+// back to the cell it was entered from, and the steps to them.
 enum Back : uint32_t { FROM_RIGHT, FROM_LEFT, FROM_ABOVE, FROM_BELOW };
+constexpr int COLUMN_STEPS[] = {-1, 1, 0, 0};
+constexpr int ROW_STEPS[] = {0, 0, -1, 1};
 
 } // namespace
 
@@ -186,6 +188,7 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
     // The column of a cell by a multiplication instead of a division, exact below 2^CELL_BITS.
     const uint32_t columnShift = CELL_BITS + std::bit_width(static_cast<uint32_t>(height) - 1);
     const uint64_t columnReciprocal = ((uint64_t{1} << columnShift) + height - 1) / height;
+    const int32_t cellSteps[] = {-height, height, -1, 1};
     keys[startCell] = zeroCostKey;
     entryOrders[startCell] = entries++;
     const uint32_t startH = estimate(startX, startY);
@@ -213,35 +216,29 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
         // higher cost.
         const uint32_t enteredKey = zeroCostKey - ((steps + 1) << 2);
         const uint32_t newCost = (steps + 1) * STEP_COST;
-        const auto visit = [&](int neighbour, int neighbourX, int neighbourY, Back back) {
-            if (!walkable[neighbour]) {
-                return;
-            }
+        // Among random walls the four tests' outcomes are as good as random, so all four are made
+        // first without branches; a neighbour outside the grid is tested as this cell, closed. The
+        // entered neighbours then go in the reference's order.
+        const bool inside[] = {x > 0, x + 1 < width, y > 0, y + 1 < height};
+        uint32_t entered = 0;
+        for (uint32_t back = 0; back < 4; ++back) {
+            const int32_t neighbour = inside[back] ? currentCell + cellSteps[back] : currentCell;
+            entered |= static_cast<uint32_t>((walkable[neighbour] != 0) & (keys[neighbour] < enteredKey))
+                       << back;
+        }
+        for (; entered != 0; entered &= entered - 1) {
+            const uint32_t back = static_cast<uint32_t>(std::countr_zero(entered));
+            const int32_t neighbour = currentCell + cellSteps[back];
             uint32_t& key = keys[neighbour];
-            if (key >= enteredKey) {
-                return;
-            }
             const bool isNew = key < openFloor;
             key = enteredKey | back;
-            const uint32_t hCost = estimate(neighbourX, neighbourY);
+            const uint32_t hCost = estimate(x + COLUMN_STEPS[back], y + ROW_STEPS[back]);
             if (isNew) {
                 entryOrders[neighbour] = entries++;
                 open.Append(newCost + hCost, hCost, neighbour);
             } else {
                 open.InsertInOrder(newCost + hCost, hCost, neighbour, entryOrders);
             }
-        };
-        if (x > 0) {
-            visit(currentCell - height, x - 1, y, FROM_RIGHT);
-        }
-        if (x + 1 < width) {
-            visit(currentCell + height, x + 1, y, FROM_LEFT);
-        }
-        if (y > 0) {
-            visit(currentCell - 1, x, y - 1, FROM_ABOVE);
-        }
-        if (y + 1 < height) {
-            visit(currentCell + 1, x, y + 1, FROM_BELOW);
         }
     }
     expanded_ = expanded;
