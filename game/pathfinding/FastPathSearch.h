@@ -26,6 +26,7 @@ private:
     // links the later ones, in order of entry, through a pool.
     struct Bucket {
         int32_t cell;
+        // The pool entry of the bucket's second cell, or -1.
         int32_t next;
         // The pool entry of the bucket's last cell, ONLY_FIRST or EMPTY.
         int32_t last;
@@ -52,7 +53,7 @@ private:
     // small as a flood's marks. A search owns the keys from its stamp's floor up: an open cell's
     // key falls by four per step of its gCost from the key of cost zero, a closed cell's lies
     // above every open one, and the low two bits give the direction of its parent. Keys of
-    // earlier searches all lie below the floor, so no search clears them.
+    // earlier searches all lie below the floor, so they are cleared only when the stamps run out.
     std::vector<uint32_t> keys_;
     // The order in which cells entered the open set, read only to place a node whose cost dropped.
     std::vector<uint32_t> entryOrders_;
@@ -62,11 +63,12 @@ private:
     int cellsWidth_ = -1;
     int cellsHeight_ = -1;
 
-    // One bit per bucket, set while it holds a node.
+    // The mask words of one FCost slot, enough for one bit per hCost / 10 on the grid.
     uint32_t wordsPerSlot_ = 0;
     std::vector<Bucket> buckets_;
     // Room for the most a search can push: the start, then at most four per closed node.
     std::vector<PooledEntry> pool_;
+    // One bit per bucket, set while it holds a node.
     std::vector<uint64_t> bucketMasks_;
     int expanded_ = 0;
 };
