@@ -33,7 +33,6 @@ void FastPathSearch::BeginSearch(const Grid& grid) {
         cellsHeight_ = grid.height();
         const size_t cells = grid.WalkableCells().size();
         keys_.assign(cells, 0);
-        entryOrders_.resize(cells);
         // gCost counts at most one step per cell, and two keys above the open ones are closed.
         stampSpan_ = std::bit_ceil(static_cast<uint32_t>(cells) + 2);
         lastStamp_ = (uint32_t{1} << 30) / stampSpan_ - 1;
@@ -78,7 +77,8 @@ struct FastPathSearch::OpenSet {
         return buckets[bucket];
     }
 
-    // A node entering the open set is later than every node in it.
+    // A pushed node is new to the search, so it comes after every node in its bucket; a node whose
+    // cost dropped while open never comes here (see CalculatePath).
     void Append(uint32_t fCost, uint32_t hCost, int32_t cell) {
         Bucket& bucket = BucketOf(fCost, hCost);
         if (bucket.last == EMPTY) {
@@ -89,35 +89,6 @@ struct FastPathSearch::OpenSet {
         pool[index] = {cell, -1};
         (bucket.last == ONLY_FIRST ? bucket.next : pool[bucket.last].next) = index;
         bucket.last = index;
-    }
-
-    // A node whose cost dropped while open keeps its place of entry, earlier than the bucket's last.
-    void InsertInOrder(uint32_t fCost, uint32_t hCost, int32_t cell, const uint32_t* entryOrders) {
-        Bucket& bucket = BucketOf(fCost, hCost);
-        if (bucket.last == EMPTY) {
-            bucket = {cell, -1, ONLY_FIRST};
-            return;
-        }
-        const uint32_t order = entryOrders[cell];
-        const int32_t index = size++;
-        if (order < entryOrders[bucket.cell]) {
-            pool[index] = {bucket.cell, bucket.next};
-            bucket.cell = cell;
-            bucket.next = index;
-            if (bucket.last == ONLY_FIRST) {
-                bucket.last = index;
-            }
-            return;
-        }
-        int32_t* link = &bucket.next;
-        while (*link >= 0 && entryOrders[pool[*link].cell] < order) {
-            link = &pool[*link].next;
-        }
-        pool[index] = {cell, *link};
-        *link = index;
-        if (pool[index].next < 0) {
-            bucket.last = index;
-        }
     }
 
     int32_t PopBest() {
@@ -173,7 +144,6 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
     BeginSearch(grid);
     OpenSet open{buckets_.data(), pool_.data(), bucketMasks_.data(), wordsPerSlot_};
     uint32_t* const keys = keys_.data();
-    uint32_t* const entryOrders = entryOrders_.data();
     const uint32_t openFloor = stamp_ * stampSpan_ << 2;
     const uint32_t zeroCostKey = openFloor + ((stampSpan_ - 2) << 2);
     const uint32_t closedKey = openFloor + ((stampSpan_ - 1) << 2);
@@ -183,20 +153,26 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
         const uint32_t distanceY = static_cast<uint32_t>(std::abs(y - endY));
         return 4 * (distanceX + distanceY) + 6 * std::max(distanceX, distanceY);
     };
-    uint32_t entries = 0;
     int expanded = 0;
     // The column of a cell by a multiplication instead of a division, exact below 2^CELL_BITS.
     const uint32_t columnShift = CELL_BITS + std::bit_width(static_cast<uint32_t>(height) - 1);
     const uint64_t columnReciprocal = ((uint64_t{1} << columnShift) + height - 1) / height;
     const int32_t cellSteps[] = {-height, height, -1, 1};
     keys[startCell] = zeroCostKey;
-    entryOrders[startCell] = entries++;
     const uint32_t startH = estimate(startX, startY);
     open.lowestFCost = startH;
     open.Append(startH, startH, startCell);
 
-    while (!open.empty()) {
-        const int32_t currentCell = open.PopBest();
+    // A neighbour entered with the FCost of the node it came from and an hCost 10 lower is at once
+    // the best open node, so it skips the queue: no open FCost is lower, open nodes of that FCost
+    // and a lower hCost would have been taken before, and only one neighbour lies 10 nearer the
+    // goal. A node whose cost drops while open is always such a neighbour: open FCosts lie within
+    // 20 above the lowest and a drop is at least 20, so it drops to the lowest FCost, which leaves
+    // its hCost 10 below its new parent's.
+    int32_t next = -1;
+    while (next >= 0 || !open.empty()) {
+        const int32_t currentCell = next >= 0 ? next : open.PopBest();
+        next = -1;
         uint32_t& currentKey = keys[currentCell];
         // A node whose cost dropped while open left an older entry behind; it surfaces only after
         // the newer one has closed the node.
@@ -216,6 +192,7 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
         // higher cost.
         const uint32_t enteredKey = zeroCostKey - ((steps + 1) << 2);
         const uint32_t newCost = (steps + 1) * STEP_COST;
+        const uint32_t nearerH = open.lowestFCost - newCost;
         // Among random walls the four tests' outcomes are as good as random, so all four are made
         // first without branches; a neighbour outside the grid is tested as this cell, closed. The
         // entered neighbours then go in the reference's order.
@@ -229,15 +206,12 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
         for (; entered != 0; entered &= entered - 1) {
             const uint32_t back = static_cast<uint32_t>(std::countr_zero(entered));
             const int32_t neighbour = currentCell + cellSteps[back];
-            uint32_t& key = keys[neighbour];
-            const bool isNew = key < openFloor;
-            key = enteredKey | back;
+            keys[neighbour] = enteredKey | back;
             const uint32_t hCost = estimate(x + COLUMN_STEPS[back], y + ROW_STEPS[back]);
-            if (isNew) {
-                entryOrders[neighbour] = entries++;
-                open.Append(newCost + hCost, hCost, neighbour);
+            if (hCost == nearerH) {
+                next = neighbour;
             } else {
-                open.InsertInOrder(newCost + hCost, hCost, neighbour, entryOrders);
+                open.Append(newCost + hCost, hCost, neighbour);
             }
         }
     }

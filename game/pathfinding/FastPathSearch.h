@@ -55,8 +55,6 @@ private:
     // above every open one, and the low two bits give the direction of its parent. Keys of
     // earlier searches all lie below the floor, so they are cleared only when the stamps run out.
     std::vector<uint32_t> keys_;
-    // The order in which cells entered the open set, read only to place a node whose cost dropped.
-    std::vector<uint32_t> entryOrders_;
     uint32_t stamp_ = 0;
     uint32_t lastStamp_ = 0;
     uint32_t stampSpan_ = 0;
