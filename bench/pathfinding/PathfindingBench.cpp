@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -152,6 +153,61 @@ void BareFlood(benchmark::State& state) {
         benchmark::Counter(cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The same flood making a cell's four tests first, without branches, and taking the entered
+// neighbours from their mask, as the fast search does: the lower floor where the tests' outcomes
+// are as good as random to the branch predictor.
+void BareFloodBatched(benchmark::State& state) {
+    struct Entry {
+        int32_t cell;
+        int32_t x;
+        int32_t y;
+    };
+    Arena arena(static_cast<int>(state.range(0)));
+    const Grid& grid = arena.grid;
+    const int width = grid.width();
+    const int height = grid.height();
+    const uint8_t* walkable = grid.WalkableCells().data();
+    std::vector<uint32_t> marks(grid.WalkableCells().size(), 0);
+    std::vector<Entry> queue(grid.WalkableCells().size());
+    uint32_t flood = 0;
+    size_t next = 0;
+    double cells = 0.0;
+    for (auto _ : state) {
+        const Request& request = arena.requests[next];
+        next = (next + 1) % arena.requests.size();
+        ++flood;
+        const int x0 = static_cast<int>(request.start.x);
+        const int y0 = static_cast<int>(request.start.y);
+        size_t head = 0;
+        size_t tail = 0;
+        queue[tail++] = {grid.Index(x0, y0), x0, y0};
+        marks[grid.Index(x0, y0)] = flood;
+        while (head < tail) {
+            const Entry current = queue[head++];
+            const int32_t neighbours[] = {current.cell - height, current.cell + height, current.cell - 1,
+                                          current.cell + 1};
+            const bool inside[] = {current.x > 0, current.x + 1 < width, current.y > 0,
+                                   current.y + 1 < height};
+            uint32_t entered = 0;
+            for (uint32_t side = 0; side < 4; ++side) {
+                const int32_t cell = inside[side] ? neighbours[side] : current.cell;
+                entered |= static_cast<uint32_t>((walkable[cell] != 0) & (marks[cell] != flood)) << side;
+            }
+            for (; entered != 0; entered &= entered - 1) {
+                const uint32_t side = static_cast<uint32_t>(std::countr_zero(entered));
+                marks[neighbours[side]] = flood;
+                queue[tail++] = {neighbours[side], current.x + (side == 1) - (side == 0),
+                                 current.y + (side == 3) - (side == 2)};
+            }
+        }
+        cells += static_cast<double>(tail);
+        benchmark::DoNotOptimize(tail);
+    }
+    state.counters["cells"] = cells / static_cast<double>(state.iterations());
+    state.counters["per_cell"] =
+        benchmark::Counter(cells, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 void TextbookHeapSearch(benchmark::State& state) {
     TextbookAStar search;
     Vec2List path;
@@ -166,6 +222,7 @@ BENCHMARK(ReferenceSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrose
 BENCHMARK(FastSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TextbookHeapSearch)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareFlood)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareFloodBatched)->Arg(28)->Arg(64)->Arg(128)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,119 +4,120 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace quorvale {
 namespace {
 
-constexpr int STEP_COST = 10;
+constexpr uint32_t STEP_COST = 10;
+constexpr uint32_t CELL_BITS = std::bit_width(Grid::MAX_CELLS);
+constexpr int32_t ONLY_FIRST = -1;
+constexpr int32_t EMPTY = -2;
 
 bool Inside(const Grid& grid, Vec2 point) {
     return 0.0f < point.x && point.x < static_cast<float>(grid.width()) && 0.0f < point.y &&
            point.y < static_cast<float>(grid.height());
 }
 
+// The neighbours in the reference's order (left, right, below, above), each storing the direction
+// back to the cell it was entered from, and the steps to them.
+enum Back : uint32_t { FROM_RIGHT, FROM_LEFT, FROM_ABOVE, FROM_BELOW };
+constexpr int COLUMN_STEPS[] = {-1, 1, 0, 0};
+constexpr int ROW_STEPS[] = {0, 0, -1, 1};
+
 } // namespace
 
 void FastPathSearch::BeginSearch(const Grid& grid) {
-    if (grid.width() != cellsWidth_ || grid.height() != cellsHeight_ || closedMark_ >= UINT32_MAX - 2) {
+    if (grid.width() != cellsWidth_ || grid.height() != cellsHeight_) {
         cellsWidth_ = grid.width();
         cellsHeight_ = grid.height();
-        cells_.assign(grid.WalkableCells().size(), CellState{});
-        closedMark_ = 0;
-        hSlots_ = CellDistance(cellsWidth_, cellsHeight_) / STEP_COST + 1;
-        maskWords_ = (hSlots_ + 63) / 64;
-        buckets_.assign(static_cast<size_t>(COST_SLOTS) * hSlots_, Bucket{-1, -1});
-        bucketMasks_.assign(static_cast<size_t>(COST_SLOTS) * maskWords_, 0);
-        pool_.resize(4 * cells_.size() + 1);
+        const size_t cells = grid.WalkableCells().size();
+        keys_.assign(cells, 0);
+        // gCost counts at most one step per cell, and two keys above the open ones are closed.
+        stampSpan_ = std::bit_ceil(static_cast<uint32_t>(cells) + 2);
+        lastStamp_ = (uint32_t{1} << 30) / stampSpan_ - 1;
+        stamp_ = 0;
+        const uint32_t hSlots =
+            static_cast<uint32_t>(CellDistance(cellsWidth_, cellsHeight_)) / STEP_COST + 1;
+        wordsPerSlot_ = (hSlots + 63) / 64;
+        buckets_.assign(COST_SLOTS * wordsPerSlot_ * 64, Bucket{-1, -1, EMPTY});
+        pool_.resize(4 * cells + 1);
+        bucketMasks_.assign(COST_SLOTS * wordsPerSlot_, 0);
     }
+    if (stamp_ == lastStamp_) {
+        std::fill(keys_.begin(), keys_.end(), 0);
+        stamp_ = 0;
+    }
+    ++stamp_;
     // A search that reached its goal leaves nodes in the buckets.
-    for (int slot = 0; slot < COST_SLOTS; ++slot) {
-        if (slotCounts_[slot] == 0) {
-            continue;
+    for (size_t word = 0; word < bucketMasks_.size(); ++word) {
+        for (uint64_t& mask = bucketMasks_[word]; mask != 0; mask &= mask - 1) {
+            buckets_[word * 64 + std::countr_zero(mask)].last = EMPTY;
         }
-        for (int word = 0; word < maskWords_; ++word) {
-            for (uint64_t& mask = bucketMasks_[slot * maskWords_ + word]; mask != 0; mask &= mask - 1) {
-                buckets_[slot * hSlots_ + word * 64 + std::countr_zero(mask)].head = -1;
-            }
-        }
-        slotCounts_[slot] = 0;
     }
-    openMark_ = closedMark_ + 1;
-    closedMark_ += 2;
 }
 
 struct FastPathSearch::OpenSet {
-    PooledEntry* pool;
     Bucket* buckets;
+    PooledEntry* pool;
     uint64_t* masks;
-    int* slotCounts;
-    int hSlots;
-    int maskWords;
+    uint32_t wordsPerSlot;
     // Bit s is set while FCost slot s holds a node.
     uint32_t slotMask = 0;
-    int lowestFCost = 0;
+    uint32_t lowestFCost = 0;
     int32_t size = 0;
 
     bool empty() const { return slotMask == 0; }
 
-    void Push(int fCost, int hCost, const OpenEntry& entry) {
-        const int slot = fCost & (COST_SLOTS - 1);
-        const int hSlot = hCost / STEP_COST;
-        Bucket& bucket = buckets[slot * hSlots + hSlot];
-        const int32_t index = size++;
-        pool[index] = {entry, -1};
-        if (bucket.head < 0) {
-            bucket.head = bucket.tail = index;
-            masks[slot * maskWords + hSlot / 64] |= uint64_t{1} << (hSlot % 64);
-        } else if (pool[bucket.tail].entry.entryOrder < entry.entryOrder) {
-            pool[bucket.tail].next = index;
-            bucket.tail = index;
-        } else {
-            InsertInOrder(bucket, index);
-        }
-        ++slotCounts[slot];
+    Bucket& BucketOf(uint32_t fCost, uint32_t hCost) {
+        const uint32_t slot = fCost & (COST_SLOTS - 1);
+        const uint32_t bucket = slot * wordsPerSlot * 64 + hCost / STEP_COST;
+        masks[bucket / 64] |= uint64_t{1} << (bucket % 64);
         slotMask |= uint32_t{1} << slot;
+        return buckets[bucket];
     }
 
-    // A node whose cost dropped while open keeps its place of entry, earlier than the bucket's last.
-    void InsertInOrder(Bucket& bucket, int32_t index) {
-        const uint32_t order = pool[index].entry.entryOrder;
-        if (order < pool[bucket.head].entry.entryOrder) {
-            pool[index].next = bucket.head;
-            bucket.head = index;
+    // A pushed node is new to the search, so it comes after every node in its bucket; a node whose
+    // cost dropped while open never comes here (see CalculatePath).
+    void Append(uint32_t fCost, uint32_t hCost, int32_t cell) {
+        Bucket& bucket = BucketOf(fCost, hCost);
+        if (bucket.last == EMPTY) {
+            bucket = {cell, -1, ONLY_FIRST};
             return;
         }
-        int32_t before = bucket.head;
-        while (pool[before].next >= 0 && pool[pool[before].next].entry.entryOrder < order) {
-            before = pool[before].next;
-        }
-        pool[index].next = pool[before].next;
-        pool[before].next = index;
-        if (pool[index].next < 0) {
-            bucket.tail = index;
-        }
+        const int32_t index = size++;
+        pool[index] = {cell, -1};
+        (bucket.last == ONLY_FIRST ? bucket.next : pool[bucket.last].next) = index;
+        bucket.last = index;
     }
 
-    OpenEntry PopBest() {
+    int32_t PopBest() {
         // Every open FCost lies within a ring's length above the lowest.
         lowestFCost += std::countr_zero(std::rotr(slotMask, lowestFCost & (COST_SLOTS - 1)));
-        const int slot = lowestFCost & (COST_SLOTS - 1);
-        uint64_t* slotMasks = &masks[slot * maskWords];
-        int word = 0;
+        const uint32_t slot = lowestFCost & (COST_SLOTS - 1);
+        uint64_t* slotMasks = &masks[slot * wordsPerSlot];
+        uint32_t word = 0;
         while (slotMasks[word] == 0) {
             ++word;
         }
-        const int hSlot = word * 64 + std::countr_zero(slotMasks[word]);
-        Bucket& bucket = buckets[slot * hSlots + hSlot];
-        const PooledEntry& earliest = pool[bucket.head];
-        bucket.head = earliest.next;
-        if (bucket.head < 0) {
-            slotMasks[word] &= ~(uint64_t{1} << (hSlot % 64));
+        Bucket& bucket = buckets[(slot * wordsPerSlot + word) * 64 + std::countr_zero(slotMasks[word])];
+        const int32_t earliest = bucket.cell;
+        if (bucket.next >= 0) {
+            const PooledEntry second = pool[bucket.next];
+            if (bucket.last == bucket.next) {
+                bucket.last = ONLY_FIRST;
+            }
+            bucket.cell = second.cell;
+            bucket.next = second.next;
+        } else {
+            bucket.last = EMPTY;
+            slotMasks[word] &= slotMasks[word] - 1;
+            if (slotMasks[word] == 0 &&
+                std::all_of(slotMasks, slotMasks + wordsPerSlot, [](uint64_t mask) { return mask == 0; })) {
+                slotMask &= ~(uint32_t{1} << slot);
+            }
         }
-        if (--slotCounts[slot] == 0) {
-            slotMask &= ~(uint32_t{1} << slot);
-        }
-        return earliest.entry;
+        return earliest;
     }
 };
 
@@ -141,81 +142,93 @@ std::optional<std::vector<const Node*>> FastPathSearch::CalculatePath(const Grid
     }
 
     BeginSearch(grid);
-    OpenSet open{pool_.data(), buckets_.data(), bucketMasks_.data(), slotCounts_.data(), hSlots_, maskWords_};
-    CellState* const cells = cells_.data();
-    const uint32_t openMark = openMark_;
-    const uint32_t closedMark = closedMark_;
-    uint32_t entries = 0;
+    OpenSet open{buckets_.data(), pool_.data(), bucketMasks_.data(), wordsPerSlot_};
+    uint32_t* const keys = keys_.data();
+    const uint32_t openFloor = stamp_ * stampSpan_ << 2;
+    const uint32_t zeroCostKey = openFloor + ((stampSpan_ - 2) << 2);
+    const uint32_t closedKey = openFloor + ((stampSpan_ - 1) << 2);
+    // CellDistance without branches: which axis is the longer is as good as random.
+    const auto estimate = [endX, endY](int x, int y) {
+        const uint32_t distanceX = static_cast<uint32_t>(std::abs(x - endX));
+        const uint32_t distanceY = static_cast<uint32_t>(std::abs(y - endY));
+        return 4 * (distanceX + distanceY) + 6 * std::max(distanceX, distanceY);
+    };
     int expanded = 0;
-    CellState& first = cells[startCell];
-    first.gCost = 0;
-    first.mark = openMark;
-    first.entryOrder = entries++;
-    const int startH = CellDistance(startX - endX, startY - endY);
+    // The column of a cell by a multiplication instead of a division, exact below 2^CELL_BITS.
+    const uint32_t columnShift = CELL_BITS + std::bit_width(static_cast<uint32_t>(height) - 1);
+    const uint64_t columnReciprocal = ((uint64_t{1} << columnShift) + height - 1) / height;
+    const int32_t cellSteps[] = {-height, height, -1, 1};
+    keys[startCell] = zeroCostKey;
+    const uint32_t startH = estimate(startX, startY);
     open.lowestFCost = startH;
-    open.Push(startH, startH, {first.entryOrder, startX, startY});
+    open.Append(startH, startH, startCell);
 
-    while (!open.empty()) {
-        const OpenEntry current = open.PopBest();
-        const int currentCell = current.x * height + current.y;
-        CellState& currentState = cells[currentCell];
+    // A neighbour entered with the FCost of the node it came from and an hCost 10 lower is at once
+    // the best open node, so it skips the queue: no open FCost is lower, open nodes of that FCost
+    // and a lower hCost would have been taken before, and only one neighbour lies 10 nearer the
+    // goal. A node whose cost drops while open is always such a neighbour: open FCosts lie within
+    // 20 above the lowest and a drop is at least 20, so it drops to the lowest FCost, which leaves
+    // its hCost 10 below its new parent's.
+    int32_t next = -1;
+    while (next >= 0 || !open.empty()) {
+        const int32_t currentCell = next >= 0 ? next : open.PopBest();
+        next = -1;
+        uint32_t& currentKey = keys[currentCell];
         // A node whose cost dropped while open left an older entry behind; it surfaces only after
         // the newer one has closed the node.
-        if (currentState.mark == closedMark) {
+        if (currentKey >= closedKey) {
             continue;
         }
-        currentState.mark = closedMark;
+        const uint32_t steps = (zeroCostKey - (currentKey & ~uint32_t{3})) >> 2;
+        currentKey = closedKey | (currentKey & 3);
         ++expanded;
         if (currentCell == endCell) {
             expanded_ = expanded;
-            return Retrace(grid, startCell, endCell);
+            return Retrace(grid, endCell, steps);
         }
-        const int newCost = currentState.gCost + STEP_COST;
-        const auto visit = [&](int neighbour, int x, int y) {
-            if (!walkable[neighbour]) {
-                return;
-            }
-            CellState& state = cells[neighbour];
-            if (state.mark == closedMark) {
-                return;
-            }
-            const bool isOpen = state.mark == openMark;
-            if (isOpen && newCost >= state.gCost) {
-                return;
-            }
-            state.gCost = newCost;
-            state.parent = currentCell;
-            if (!isOpen) {
-                state.mark = openMark;
-                state.entryOrder = entries++;
-            }
-            const int hCost = CellDistance(x - endX, y - endY);
-            open.Push(newCost + hCost, hCost, {state.entryOrder, x, y});
-        };
-        if (current.x > 0) {
-            visit(currentCell - height, current.x - 1, current.y);
+        const int x = static_cast<int>(static_cast<uint64_t>(currentCell) * columnReciprocal >> columnShift);
+        const int y = currentCell - x * height;
+        // A neighbour is entered if its key lies below this: new to this search, or open at a
+        // higher cost.
+        const uint32_t enteredKey = zeroCostKey - ((steps + 1) << 2);
+        const uint32_t newCost = (steps + 1) * STEP_COST;
+        const uint32_t nearerH = open.lowestFCost - newCost;
+        // Among random walls the four tests' outcomes are as good as random, so all four are made
+        // first without branches; a neighbour outside the grid is tested as this cell, closed. The
+        // entered neighbours then go in the reference's order.
+        const bool inside[] = {x > 0, x + 1 < width, y > 0, y + 1 < height};
+        uint32_t entered = 0;
+        for (uint32_t back = 0; back < 4; ++back) {
+            const int32_t neighbour = inside[back] ? currentCell + cellSteps[back] : currentCell;
+            entered |= static_cast<uint32_t>((walkable[neighbour] != 0) & (keys[neighbour] < enteredKey))
+                       << back;
         }
-        if (current.x + 1 < width) {
-            visit(currentCell + height, current.x + 1, current.y);
-        }
-        if (current.y > 0) {
-            visit(currentCell - 1, current.x, current.y - 1);
-        }
-        if (current.y + 1 < height) {
-            visit(currentCell + 1, current.x, current.y + 1);
+        for (; entered != 0; entered &= entered - 1) {
+            const uint32_t back = static_cast<uint32_t>(std::countr_zero(entered));
+            const int32_t neighbour = currentCell + cellSteps[back];
+            keys[neighbour] = enteredKey | back;
+            const uint32_t hCost = estimate(x + COLUMN_STEPS[back], y + ROW_STEPS[back]);
+            if (hCost == nearerH) {
+                next = neighbour;
+            } else {
+                open.Append(newCost + hCost, hCost, neighbour);
+            }
         }
     }
     expanded_ = expanded;
     return std::nullopt;
 }
 
-std::vector<const Node*> FastPathSearch::Retrace(const Grid& grid, int startCell, int endCell) const {
-    std::vector<const Node*> path;
+// A path of steps steps holds that many cells after the start, so it is filled from its end.
+std::vector<const Node*> FastPathSearch::Retrace(const Grid& grid, int endCell, uint32_t steps) const {
     const int height = grid.height();
-    for (int cell = endCell; cell != startCell; cell = cells_[cell].parent) {
-        path.push_back(&grid.GetNode(cell / height, cell % height));
+    const int backSteps[] = {height, -height, 1, -1};
+    std::vector<const Node*> path(steps);
+    int cell = endCell;
+    for (auto place = path.rbegin(); place != path.rend(); ++place) {
+        *place = &grid.GetNode(cell / height, cell % height);
+        cell += backSteps[keys_[cell] & 3];
     }
-    std::reverse(path.begin(), path.end());
     return path;
 }
 

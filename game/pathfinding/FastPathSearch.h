@@ -3,7 +3,6 @@
 #include "game/core/Vec2List.h"
 #include "game/pathfinding/Grid.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,28 +22,18 @@ public:
     int expandedNodes() const { return expanded_; }
 
 private:
-    // mark is the search's openMark_ while the cell is open and closedMark_ once it is closed; the
-    // marks of earlier searches are all lower.
-    struct CellState {
-        int gCost = 0;
-        int parent = -1;
-        uint32_t entryOrder = 0;
-        uint32_t mark = 0;
-    };
-    struct OpenEntry {
-        uint32_t entryOrder;
-        int32_t x;
-        int32_t y;
-    };
-    // Buckets are singly linked lists through one pool, which stays warm in the cache, kept in order
-    // of entry so that the earliest is at the head.
-    struct PooledEntry {
-        OpenEntry entry;
-        int32_t next;
-    };
+    // Most buckets never hold more than one node, so a bucket holds its earliest cell itself and
+    // links the later ones, in order of entry, through a pool.
     struct Bucket {
-        int32_t head;
-        int32_t tail;
+        int32_t cell;
+        // The pool entry of the bucket's second cell, or -1.
+        int32_t next;
+        // The pool entry of the bucket's last cell, ONLY_FIRST or EMPTY.
+        int32_t last;
+    };
+    struct PooledEntry {
+        int32_t cell;
+        int32_t next;
     };
 
     // The estimate never drops by more than a step costs, so a pushed node's FCost lies between
@@ -58,21 +47,27 @@ private:
     struct OpenSet;
 
     void BeginSearch(const Grid& grid);
-    std::vector<const Node*> Retrace(const Grid& grid, int startCell, int endCell) const;
+    std::vector<const Node*> Retrace(const Grid& grid, int endCell, uint32_t steps) const;
 
-    std::vector<CellState> cells_;
-    uint32_t openMark_ = 0;
-    uint32_t closedMark_ = 0;
+    // One word per cell holds all that a neighbour's visit reads, so the cells' states stay as
+    // small as a flood's marks. A search owns the keys from its stamp's floor up: an open cell's
+    // key falls by four per step of its gCost from the key of cost zero, a closed cell's lies
+    // above every open one, and the low two bits give the direction of its parent. Keys of
+    // earlier searches all lie below the floor, so they are cleared only when the stamps run out.
+    std::vector<uint32_t> keys_;
+    uint32_t stamp_ = 0;
+    uint32_t lastStamp_ = 0;
+    uint32_t stampSpan_ = 0;
     int cellsWidth_ = -1;
     int cellsHeight_ = -1;
 
-    int hSlots_ = 0;
-    int maskWords_ = 0;
+    // The mask words of one FCost slot, enough for one bit per hCost / 10 on the grid.
+    uint32_t wordsPerSlot_ = 0;
     std::vector<Bucket> buckets_;
-    // Sized for the most a search can push: the start, then at most four per closed node.
+    // Room for the most a search can push: the start, then at most four per closed node.
     std::vector<PooledEntry> pool_;
+    // One bit per bucket, set while it holds a node.
     std::vector<uint64_t> bucketMasks_;
-    std::array<int, COST_SLOTS> slotCounts_{};
     int expanded_ = 0;
 };
 

@@ -23,6 +23,9 @@ template <class Cell> void Grid::Build(const std::vector<std::vector<Cell>>& tab
             throw std::invalid_argument("Grid table columns differ in length");
         }
     }
+    if (static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) > MAX_CELLS) {
+        throw std::length_error("Grid table has too many cells");
+    }
     nodes_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
     walkableCells_.resize(nodes_.size());
     for (int x = 0; x < width_; ++x) {

@@ -12,8 +12,11 @@ namespace quorvale {
 // walkability and size, and the path-finding worker.
 class Grid {
 public:
+    // The path search keeps a cell's state and its gCost in one 32-bit word.
+    static constexpr uint32_t MAX_CELLS = (uint32_t{1} << 29) - 2;
+
     // Tables are indexed [column][row] and must be rectangular; a ragged table throws
-    // std::invalid_argument.
+    // std::invalid_argument, one of more than MAX_CELLS cells std::length_error.
     explicit Grid(const std::vector<std::vector<bool>>& blockedCells);
     explicit Grid(const std::vector<std::vector<float>>& prices);
 

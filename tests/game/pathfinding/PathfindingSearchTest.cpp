@@ -123,6 +123,12 @@ TEST(PathfindingGrid, BlockedFlagsAndPricesMakeNodes) {
     EXPECT_THROW(Grid(std::vector<std::vector<bool>>{{false, false}, {false}}), std::invalid_argument);
 }
 
+// The search keeps a cell's state in one word, which bounds the cells a grid may have.
+TEST(PathfindingGrid, TablesBeyondTheCellLimitAreRefused) {
+    const size_t half = Grid::MAX_CELLS / 2 + 1;
+    EXPECT_THROW(Grid(std::vector<std::vector<bool>>(2, std::vector<bool>(half))), std::length_error);
+}
+
 TEST(PathfindingGrid, DistanceCountsDiagonalShortcuts) {
     const Node a(true, 2, 3);
     EXPECT_EQ(PathfindingEngine::GetDistance(a, Node(true, 2, 3)), 0);
@@ -175,6 +181,51 @@ TEST(PathfindingIdentity, FastSearchMatchesTheReferenceOnRandomGrids) {
     // The mix must really exercise found paths and walled-off goals.
     EXPECT_GT(found, searches / 4);
     EXPECT_GT(unreachable, searches / 50);
+}
+
+// Grids the size of a large level, where long searches lower many open nodes' costs and fill the
+// buckets of the fast search with more than one node.
+TEST(PathfindingIdentity, FastSearchMatchesTheReferenceOnLargeGrids) {
+    std::mt19937 random(20270103);
+    for (const double wallShare : {0.1, 0.2, 0.3}) {
+        std::bernoulli_distribution wall(wallShare);
+        std::vector<std::vector<bool>> table(128, std::vector<bool>(128));
+        for (auto& column : table) {
+            for (size_t y = 0; y < column.size(); ++y) {
+                column[y] = wall(random);
+            }
+        }
+        Grid grid(table);
+        FastPathSearch fast;
+        std::uniform_int_distribution<int> cell(1, 127);
+        for (int i = 0; i < 30; ++i) {
+            const Vec2 start(static_cast<float>(cell(random)), static_cast<float>(cell(random)));
+            const Vec2 finish(static_cast<float>(cell(random)), static_cast<float>(cell(random)));
+            ASSERT_EQ(Cells(fast.CalculatePath(grid, start, finish)),
+                      Cells(PathfindingEngine::CalculatePath(grid, start, finish)))
+                << "walls " << wallShare << " from (" << start.x << ", " << start.y << ") to (" << finish.x
+                << ", " << finish.y << ")";
+        }
+    }
+}
+
+// A search tells its cells from those of earlier ones by a stamp; on a grid this large the stamps
+// run out after some hundred searches and start again.
+TEST(PathfindingIdentity, FastSearchKeepsItsAnswersWhenItsStampsStartAgain) {
+    Grid grid = MakeGrid(1024, 1024);
+    FastPathSearch fast;
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> cell(8, 1015);
+    std::uniform_int_distribution<int> offset(-6, 6);
+    for (int i = 0; i < 600; ++i) {
+        const int x = cell(random);
+        const int y = cell(random);
+        const Vec2 start(static_cast<float>(x), static_cast<float>(y));
+        const Vec2 finish(static_cast<float>(x + offset(random)), static_cast<float>(y + offset(random)));
+        ASSERT_EQ(Cells(fast.CalculatePath(grid, start, finish)),
+                  Cells(PathfindingEngine::CalculatePath(grid, start, finish)))
+            << "search " << i;
+    }
 }
 
 } // namespace
