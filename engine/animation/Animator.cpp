@@ -202,8 +202,11 @@ void Animator::Apply() {
     }
     if (int frame = clip->FrameAt(time); frame >= 0) {
         if (GameObject* target = Resolve(clip->spritePath)) {
-            if (auto* renderer = target->GetComponent<SpriteRenderer>()) {
-                renderer->SetSprite(clip->frames[static_cast<size_t>(frame)]);
+            const Sprite& shown = clip->frames[static_cast<size_t>(frame)];
+            // Most frames show the sprite already there, and a copy costs two atomic counts.
+            if (auto* renderer = target->GetComponent<SpriteRenderer>();
+                renderer && !(renderer->sprite() == shown)) {
+                renderer->SetSprite(shown);
             }
         }
     }
