@@ -63,7 +63,7 @@ bool PhysicsEventDispatcher::DeliverTo(GameObject& object, const PhysicsEvent& e
         event.type == PhysicsEvent::Type::TriggerEnter || event.type == PhysicsEvent::Type::TriggerExit;
     const uint32_t hook = trigger ? Component::kTrigger : Component::kCollision;
     // Nothing has run since the caller found the event deliverable, so only a handler can end it.
-    if (!object.activeInHierarchy() || (object.componentHooks() & hook) == 0) {
+    if (!object.activeInHierarchy()) {
         return true;
     }
     // By index: a handler may add or remove components, and the list with them.

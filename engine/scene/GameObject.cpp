@@ -57,10 +57,8 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::ComponentsChanged() {
     found_ = {};
-    componentHooks_ = 0;
     physicsHandlers_.clear();
     for (const auto& c : components_) {
-        componentHooks_ |= c->hooks_;
         if ((c->hooks_ & (Component::kCollision | Component::kTrigger)) != 0) {
             physicsHandlers_.push_back(c.get());
         }

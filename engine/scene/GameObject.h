@@ -98,8 +98,6 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // The hooks any of its components overrides, so that an event nobody here handles is skipped.
-    uint32_t componentHooks() const { return componentHooks_; }
     // Its components that override a collision or trigger hook, in component order: a crowd's
     // contacts are delivered every step, and most components hear none of them.
     const std::vector<Component*>& physicsHandlers() const { return physicsHandlers_; }
@@ -144,7 +142,6 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::array<FoundComponent, 2> found_{};
-    uint32_t componentHooks_ = 0;
     std::vector<Component*> physicsHandlers_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;

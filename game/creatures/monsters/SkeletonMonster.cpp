@@ -117,7 +117,7 @@ engine::Routine SkeletonMonster::ShootRoutine(Direction direction) {
     std::vector<engine::Collider2D*> monsters;
     for (const engine::Weak<CreatureController>& listed : level->creaturesManager->creatures) {
         if (CreatureController* creature = listed.get();
-            dynamic_cast<MonsterCreature*>(creature) != nullptr) {
+            creature != nullptr && creature->AsMonster() != nullptr) {
             monsters.push_back(creature->defaultCollider.get());
         }
     }
